@@ -62,18 +62,21 @@ void GameObject::DeactivateComponents() {
   }
 }
 
+// Children switched off on their own keep their subtree off and are skipped.
 void GameObject::ActivateSubtree() {
-  if (!activeSelf_) return;
   ActivateComponents();
   const auto children = transform_.Children();
-  for (Transform* child : children) child->Owner().ActivateSubtree();
+  for (Transform* child : children) {
+    if (child->Owner().activeSelf_) child->Owner().ActivateSubtree();
+  }
 }
 
 void GameObject::DeactivateSubtree() {
-  if (!activeSelf_) return;  // already off, with its own subtree
   DeactivateComponents();
   const auto children = transform_.Children();
-  for (Transform* child : children) child->Owner().DeactivateSubtree();
+  for (Transform* child : children) {
+    if (child->Owner().activeSelf_) child->Owner().DeactivateSubtree();
+  }
 }
 
 }  // namespace engine
