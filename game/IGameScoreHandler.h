@@ -3,7 +3,7 @@
 // configured points and counts movements.
 #pragma once
 
-#include "persistence/DrawMode.h"
+#include "game/DrawMode.h"
 
 namespace klondike {
 
