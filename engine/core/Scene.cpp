@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ void Guarded(const Component& component, const char* step, Step&& run) {
 
 }  // namespace
 
-Scene::Scene() = default;
+Scene::Scene() : tweens_(std::make_unique<TweenEngine>()) { AddSystem(FrameStage::AfterUpdate, *tweens_); }
 
 Scene::~Scene() { Clear(); }
 

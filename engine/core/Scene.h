@@ -25,6 +25,8 @@ namespace engine {
 
 enum class FrameStage { BeforeUpdate = 0, AfterUpdate = 1, Render = 2 };
 
+class TweenEngine;
+
 // A per-frame service of the engine (tween engine, physics world, renderer).
 class FrameSystem {
  public:
@@ -58,6 +60,9 @@ class Scene {
 
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
+
+  // The scene's tween engine (engine/tween/Tweens.h), stepped at AfterUpdate.
+  TweenEngine& Tweens() { return *tweens_; }
 
   void AddSystem(FrameStage stage, FrameSystem& system);
   void RemoveSystem(FrameSystem& system);
@@ -119,6 +124,8 @@ class Scene {
   bool WaitOver(RoutineEntry& entry);
   void DestroyNow(GameObject& object);
 
+  // Declared first so that it is destroyed last, after every object is gone.
+  std::unique_ptr<TweenEngine> tweens_;
   Time time_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Transform*> rootTransforms_;

@@ -91,6 +91,7 @@ class Tween {
 
  protected:
   friend class TweenEngine;
+  friend class Sequence;
   Tween(TweenEngine* engine, std::uint32_t slot, std::uint32_t generation)
       : engine_(engine), slot_(slot), generation_(generation) {}
 
@@ -129,7 +130,7 @@ class Sequence : public Tween {
 
  private:
   friend class TweenEngine;
-  using Tween::Tween;
+  Sequence(TweenEngine* engine, std::uint32_t slot, std::uint32_t generation) : Tween(engine, slot, generation) {}
 };
 
 class TweenEngine final : public FrameSystem {

@@ -1,0 +1,910 @@
+// The tween engine. Index:
+//   Data and Impl   one slot per tween or sequence, in chunks that never move
+//   Slots           allocation, capacity warnings, reclaiming at the end of a pass
+//   Playing         reading start values, applying a progress, advancing one tween
+//   Sequences       the timeline: callbacks, children, loops
+//   Public API      creation, kills, queries, handles
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <variant>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+namespace {
+
+// Times compare with a little slack, so that 0.3 s ends on the third frame of 0.1 s.
+constexpr double kSlack = 1e-6;
+constexpr std::uint32_t kNoSlot = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t kChunkSize = 256;
+
+enum class Kind : std::uint8_t {
+  Move, MoveLocal, Rotate, RotateLocal, Scale, Shake,
+  Float, Int, Vector2, Vector3, Color, ColorRead, Fade,
+  Sequence
+};
+enum class State : std::uint8_t { Free, Active, Dead };
+
+using Setter = std::variant<std::monostate, std::function<void(float)>, std::function<void(int)>,
+                            std::function<void(glm::vec2)>, std::function<void(glm::vec3)>,
+                            std::function<void(glm::vec4)>>;
+
+template <class Fn, class... Args>
+void Call(const Fn& fn, const char* what, Args&&... args) {
+  if (!fn) return;
+  try {
+    fn(std::forward<Args>(args)...);
+  } catch (const std::exception& e) {
+    Log::Error("Tween ", what, " failed: ", e.what());
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Data and Impl
+// ---------------------------------------------------------------------------
+
+struct SequenceItem {
+  double at = 0.0;
+  std::uint32_t slot = kNoSlot;  // kNoSlot: a callback
+  std::uint32_t generation = 0;
+  std::function<void()> callback;
+  bool fired = false;
+};
+
+struct TweenEngine::Data {
+  std::uint32_t generation = 1;
+  State state = State::Free;
+  Kind kind = Kind::Float;
+  bool literal = false;
+  bool paused = false;
+  bool started = false;        // start values read
+  bool startNotified = false;  // onStart run (per loop of an enclosing sequence)
+  bool completed = false;
+  bool hasTarget = false;
+  bool snapping = false;
+  std::uint32_t parent = kNoSlot;  // the sequence that plays this tween
+
+  float duration = 0.0f;
+  float delay = 0.0f;
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  int id = 0;
+  EaseFunction ease = nullptr;
+  double elapsed = 0.0;  // since creation, delay included
+
+  std::weak_ptr<GameObject> target;
+  GameObject* object = nullptr;
+  Transform* transform = nullptr;
+
+  glm::vec4 from{0.0f};
+  glm::vec4 to{0.0f};
+  glm::quat qFrom{1, 0, 0, 0};
+  glm::quat qTo{1, 0, 0, 0};
+  Setter setter;
+  std::function<glm::vec4()> getter;
+  std::function<void()> onStart;
+  std::function<void()> onUpdate;
+  std::function<void()> onComplete;
+
+  std::vector<glm::vec3> shake;  // offsets of a shake, the last one zero
+
+  std::vector<SequenceItem> items;  // a sequence's timeline
+  double span = 0.0;                // one loop of the timeline
+  double lastAt = 0.0;              // where Join places the next tween
+  long loopIndex = 0;
+
+  bool TargetGone() const { return hasTarget && (target.expired() || object->IsDestroyed()); }
+  // Seconds from the start (after the delay) to the end of the last loop.
+  double Total() const { return static_cast<double>(duration) * loops; }
+  double Span() const { return delay + (kind == Kind::Sequence ? span : Total()); }
+};
+
+struct TweenEngine::Impl {
+  TweenEngine& engine;
+  std::vector<std::unique_ptr<Data[]>> chunks;
+  std::vector<std::uint32_t> freeSlots;
+  std::vector<std::uint32_t> active;   // advanced by Step, in creation order
+  std::vector<std::uint32_t> pending;  // started while the engine was busy
+  std::size_t liveTweens = 0;
+  std::size_t liveSequences = 0;
+  int busy = 0;
+
+  explicit Impl(TweenEngine& e) : engine(e) {}
+
+  // Keeps the engine busy for the length of a public call: additions wait in the
+  // pending list and dead slots stay put until the outermost call returns.
+  class Busy {
+   public:
+    explicit Busy(Impl& impl) : impl_(impl) { ++impl_.busy; }
+    ~Busy() {
+      if (--impl_.busy == 0) impl_.Flush();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+   private:
+    Impl& impl_;
+  };
+
+  Data& At(std::uint32_t slot) { return chunks[slot / kChunkSize][slot % kChunkSize]; }
+  const Data& At(std::uint32_t slot) const { return chunks[slot / kChunkSize][slot % kChunkSize]; }
+  Data* Child(const SequenceItem& item) {
+    return item.slot == kNoSlot ? nullptr : Find(item.slot, item.generation);
+  }
+  Data* Find(std::uint32_t slot, std::uint32_t generation) {
+    if (slot / kChunkSize >= chunks.size()) return nullptr;
+    Data& d = At(slot);
+    return d.generation == generation && d.state == State::Active ? &d : nullptr;
+  }
+  std::uint32_t SlotOf(const Data& d) const {
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+      const Data* base = chunks[c].get();
+      if (&d >= base && &d < base + kChunkSize) return static_cast<std::uint32_t>(c * kChunkSize + (&d - base));
+    }
+    return kNoSlot;
+  }
+
+  void Reserve(std::size_t slots);
+  std::uint32_t Allocate(bool sequence);
+  void Release(std::uint32_t slot);
+  void Flush();
+  void MarkDead(Data& d);
+
+  bool Alive(const Data& d) const {
+    return d.state == State::Active && !(d.completed && d.parent == kNoSlot) && !d.TargetGone();
+  }
+  void ReadStart(Data& d);
+  void Apply(Data& d, float progress);
+  float ProgressAt(const Data& d, double t) const;
+  float FinalProgress(const Data& d) const;
+  void GoTo(Data& d, double elapsed, bool notify);
+  void Complete(Data& d);
+  int KillWhere(bool complete, const std::function<bool(const Data&)>& match);
+
+  void SequenceTo(Data& s, double elapsed);
+  void CompleteSequence(Data& s);
+  void PlayHead(Data& s, double local, bool notify);
+  void RewindLoop(Data& s);
+  void SortTimeline(Data& s);
+};
+
+// ---------------------------------------------------------------------------
+// Slots
+// ---------------------------------------------------------------------------
+
+void TweenEngine::Impl::Reserve(std::size_t slots) {
+  while (chunks.size() * kChunkSize < slots) {
+    const auto first = static_cast<std::uint32_t>(chunks.size() * kChunkSize);
+    chunks.push_back(std::make_unique<Data[]>(kChunkSize));
+    for (std::uint32_t i = kChunkSize; i-- > 0;) freeSlots.push_back(first + i);
+  }
+  active.reserve(slots);
+  pending.reserve(slots);
+}
+
+std::uint32_t TweenEngine::Impl::Allocate(bool sequence) {
+  std::size_t& live = sequence ? liveSequences : liveTweens;
+  std::size_t& capacity = sequence ? engine.sequenceCapacity_ : engine.tweenCapacity_;
+  ++live;
+  if (live > capacity) {
+    const std::size_t grown = std::max<std::size_t>(capacity * 2, 1);
+    Log::Warning("Tween engine: more than ", capacity, sequence ? " sequences" : " tweens", " at once, growing to ",
+                 grown);
+    capacity = grown;
+    Reserve(engine.tweenCapacity_ + engine.sequenceCapacity_);
+  }
+  if (freeSlots.empty()) Reserve(chunks.size() * kChunkSize + kChunkSize);
+  const std::uint32_t slot = freeSlots.back();
+  freeSlots.pop_back();
+  Data& d = At(slot);
+  d.state = State::Active;
+  (busy > 0 ? pending : active).push_back(slot);
+  return slot;
+}
+
+void TweenEngine::Impl::MarkDead(Data& d) {
+  if (d.state != State::Active) return;
+  d.state = State::Dead;
+  --(d.kind == Kind::Sequence ? liveSequences : liveTweens);
+  if (d.kind == Kind::Sequence) {
+    for (SequenceItem& item : d.items) {
+      if (Data* child = Child(item)) MarkDead(*child);
+    }
+  }
+}
+
+void TweenEngine::Impl::Release(std::uint32_t slot) {
+  Data& d = At(slot);
+  d.state = State::Free;
+  ++d.generation;
+  d.paused = d.started = d.startNotified = d.completed = d.hasTarget = d.snapping = d.literal = false;
+  d.parent = kNoSlot;
+  d.elapsed = 0.0;
+  d.target.reset();
+  d.object = nullptr;
+  d.transform = nullptr;
+  // Dropping the callbacks may run destructors of what they captured; the
+  // engine is still busy here, so anything they do waits for the next flush.
+  d.setter = std::monostate{};
+  d.getter = nullptr;
+  d.onStart = nullptr;
+  d.onUpdate = nullptr;
+  d.onComplete = nullptr;
+  d.shake.clear();
+  d.items.clear();
+  d.span = d.lastAt = 0.0;
+  d.loopIndex = 0;
+  freeSlots.push_back(slot);
+}
+
+void TweenEngine::Impl::Flush() {
+  ++busy;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < active.size(); ++i) {
+    const std::uint32_t slot = active[i];
+    if (At(slot).state == State::Dead) {
+      Release(slot);
+    } else {
+      active[kept++] = slot;
+    }
+  }
+  active.resize(kept);
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    const std::uint32_t slot = pending[i];
+    if (At(slot).state == State::Dead) {
+      Release(slot);
+    } else {
+      active.push_back(slot);
+    }
+  }
+  pending.clear();
+  --busy;
+}
+
+// ---------------------------------------------------------------------------
+// Playing
+// ---------------------------------------------------------------------------
+
+void TweenEngine::Impl::ReadStart(Data& d) {
+  Transform* t = d.transform;
+  switch (d.kind) {
+    case Kind::Move: d.from = glm::vec4(t->Position(), 0.0f); break;
+    case Kind::MoveLocal:
+    case Kind::Shake: d.from = glm::vec4(t->LocalPosition(), 0.0f); break;
+    case Kind::Scale: d.from = glm::vec4(t->LocalScale(), 0.0f); break;
+    case Kind::Rotate:
+    case Kind::RotateLocal: {
+      const bool world = d.kind == Kind::Rotate;
+      if (d.literal) {
+        d.from = glm::vec4(world ? t->EulerAngles() : t->LocalEulerAngles(), 0.0f);
+      } else {
+        d.qFrom = world ? t->Rotation() : t->LocalRotation();
+        d.qTo = QuatFromEuler(glm::vec3(d.to));
+        if (glm::dot(d.qFrom, d.qTo) < 0.0f) d.qTo = -d.qTo;
+      }
+      break;
+    }
+    case Kind::ColorRead:
+      if (d.getter) d.from = d.getter();
+      break;
+    case Kind::Fade:
+      if (d.getter) d.from = d.getter();
+      d.to = glm::vec4(glm::vec3(d.from), d.to.w);
+      break;
+    default: break;
+  }
+}
+
+float TweenEngine::Impl::ProgressAt(const Data& d, double t) const {
+  if (d.duration <= 0.0f) return d.ease(1.0f);
+  // A time on a loop boundary (within the slack) still belongs to the loop that ends there.
+  const double loops = t / d.duration;
+  const double whole = std::max(0.0, std::ceil(loops - kSlack) - 1.0);
+  auto frac = static_cast<float>(loops - whole);
+  if (d.loopType == LoopType::Yoyo && static_cast<long>(whole) % 2 == 1) frac = 1.0f - frac;
+  return d.ease(std::clamp(frac, 0.0f, 1.0f));
+}
+
+float TweenEngine::Impl::FinalProgress(const Data& d) const {
+  return d.loops > 0 && d.loopType == LoopType::Yoyo && d.loops % 2 == 0 ? 0.0f : 1.0f;
+}
+
+namespace {
+
+glm::vec3 ShakeOffset(const std::vector<glm::vec3>& offsets, float progress) {
+  if (offsets.empty()) return glm::vec3(0.0f);
+  const float s = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(offsets.size());
+  const auto index = std::min(static_cast<std::size_t>(s), offsets.size() - 1);
+  const glm::vec3 before = index == 0 ? glm::vec3(0.0f) : offsets[index - 1];
+  return glm::mix(before, offsets[index], std::min(s - static_cast<float>(index), 1.0f));
+}
+
+}  // namespace
+
+void TweenEngine::Impl::Apply(Data& d, float p) {
+  Transform* t = d.transform;
+  const glm::vec4 v = d.from + (d.to - d.from) * p;
+  switch (d.kind) {
+    case Kind::Move: t->SetPosition(glm::vec3(v)); break;
+    case Kind::MoveLocal: t->SetLocalPosition(glm::vec3(v)); break;
+    case Kind::Scale: t->SetLocalScale(glm::vec3(v)); break;
+    case Kind::Rotate:
+    case Kind::RotateLocal: {
+      glm::quat q;
+      if (d.literal) {
+        q = QuatFromEuler(p == 1.0f ? glm::vec3(d.to) : glm::vec3(v));
+      } else {
+        q = p == 1.0f ? d.qTo : glm::normalize(glm::slerp(d.qFrom, d.qTo, p));
+      }
+      if (d.kind == Kind::Rotate) {
+        t->SetRotation(q);
+      } else {
+        t->SetLocalRotation(q);
+      }
+      break;
+    }
+    case Kind::Shake: {
+      glm::vec3 position = glm::vec3(d.from) + ShakeOffset(d.shake, p);
+      if (d.snapping) position = glm::round(position);
+      t->SetLocalPosition(position);
+      break;
+    }
+    case Kind::Float: Call(std::get<1>(d.setter), "setter", v.x); break;
+    case Kind::Int: Call(std::get<2>(d.setter), "setter", static_cast<int>(std::lround(v.x))); break;
+    case Kind::Vector2: Call(std::get<3>(d.setter), "setter", glm::vec2(v)); break;
+    case Kind::Vector3: Call(std::get<4>(d.setter), "setter", glm::vec3(v)); break;
+    case Kind::Color:
+    case Kind::ColorRead:
+    case Kind::Fade: Call(std::get<5>(d.setter), "setter", v); break;
+    case Kind::Sequence: break;
+  }
+}
+
+void TweenEngine::Impl::GoTo(Data& d, double elapsed, bool notify) {
+  d.elapsed = elapsed;
+  const double t = elapsed - d.delay;
+  if (t + kSlack < 0.0) {
+    // Before the start: only a timeline playing backwards or rewinding gets here.
+    if (d.started) Apply(d, d.ease(0.0f));
+    return;
+  }
+  if (!d.started) {
+    d.started = true;
+    ReadStart(d);
+  }
+  if (notify && !d.startNotified) {
+    d.startNotified = true;
+    Call(d.onStart, "onStart");
+    if (!Alive(d)) return;
+  }
+  const bool finished = d.loops >= 0 && t + kSlack >= d.Total();
+  Apply(d, finished ? FinalProgress(d) : ProgressAt(d, t));
+  if (!notify) return;
+  Call(d.onUpdate, "onUpdate");
+  if (!Alive(d)) return;
+  if (finished && !d.completed) {
+    d.completed = true;
+    Call(d.onComplete, "onComplete");
+    if (d.parent == kNoSlot) MarkDead(d);
+  }
+}
+
+void TweenEngine::Impl::Complete(Data& d) {
+  if (d.state != State::Active || d.completed) return;
+  if (d.TargetGone()) {
+    MarkDead(d);
+    return;
+  }
+  if (d.kind == Kind::Sequence) {
+    CompleteSequence(d);
+    return;
+  }
+  if (!d.started) {
+    d.started = true;
+    ReadStart(d);
+  }
+  Apply(d, d.loops < 0 ? 1.0f : FinalProgress(d));
+  d.completed = true;
+  Call(d.onComplete, "onComplete");
+  MarkDead(d);
+}
+
+// ---------------------------------------------------------------------------
+// Sequences
+// ---------------------------------------------------------------------------
+
+void TweenEngine::Impl::SortTimeline(Data& s) {
+  // Insertion sort: stable, allocation-free, and timelines are short.
+  for (std::size_t i = 1; i < s.items.size(); ++i) {
+    for (std::size_t j = i; j > 0 && s.items[j - 1].at > s.items[j].at; --j) std::swap(s.items[j - 1], s.items[j]);
+  }
+}
+
+void TweenEngine::Impl::PlayHead(Data& s, double local, bool notify) {
+  const bool backwards = s.loopType == LoopType::Yoyo && s.loopIndex % 2 == 1;
+  const double position = backwards ? s.span - local : local;
+  if (backwards) {
+    for (std::size_t i = s.items.size(); i-- > 0;) {
+      Data* found = Child(s.items[i]);
+      if (!found || !found->started) continue;
+      Data& child = *found;
+      const SequenceItem& item = s.items[i];
+      if (child.TargetGone()) {
+        MarkDead(child);
+        continue;
+      }
+      GoTo(child, std::clamp(position - item.at, 0.0, child.Span()), false);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < s.items.size() && Alive(s); ++i) {
+    SequenceItem& item = s.items[i];
+    if (position + kSlack < item.at) continue;
+    if (item.slot == kNoSlot) {
+      if (!item.fired) {
+        item.fired = true;
+        if (notify) Call(item.callback, "sequence callback");
+      }
+      continue;
+    }
+    Data* found = Child(item);
+    if (!found || found->completed || found->paused) continue;
+    Data& child = *found;
+    if (child.TargetGone()) {
+      MarkDead(child);
+      continue;
+    }
+    GoTo(child, std::clamp(position - item.at, 0.0, child.Span()), notify);
+  }
+}
+
+void TweenEngine::Impl::RewindLoop(Data& s) {
+  for (std::size_t i = s.items.size(); i-- > 0;) {
+    SequenceItem& item = s.items[i];
+    item.fired = false;
+    Data* found = Child(item);
+    if (!found) continue;
+    Data& child = *found;
+    child.completed = false;
+    child.startNotified = false;
+    if (s.loopType == LoopType::Restart && child.started && !child.TargetGone()) GoTo(child, 0.0, false);
+  }
+}
+
+void TweenEngine::Impl::SequenceTo(Data& s, double elapsed) {
+  s.elapsed = elapsed;
+  const double t = elapsed - s.delay;
+  if (t + kSlack < 0.0) return;
+  if (!s.started) {
+    s.started = true;
+    SortTimeline(s);
+  }
+  if (!s.startNotified) {
+    s.startNotified = true;
+    Call(s.onStart, "onStart");
+    if (!Alive(s)) return;
+  }
+  const bool endless = s.loops < 0;
+  const double target = endless ? t : std::min(t, s.span * s.loops);
+  while (Alive(s)) {
+    const double loopEnd = static_cast<double>(s.loopIndex + 1) * s.span;
+    if (target + kSlack < loopEnd) {
+      PlayHead(s, target - static_cast<double>(s.loopIndex) * s.span, true);
+      if (Alive(s)) Call(s.onUpdate, "onUpdate");
+      return;
+    }
+    PlayHead(s, s.span, true);
+    if (!Alive(s)) return;
+    if (!endless && s.loopIndex + 1 >= s.loops) {
+      Call(s.onUpdate, "onUpdate");
+      if (!Alive(s)) return;
+      s.completed = true;
+      Call(s.onComplete, "onComplete");
+      MarkDead(s);
+      return;
+    }
+    ++s.loopIndex;
+    RewindLoop(s);
+    // A timeline of no length plays one loop per step.
+    if (s.span <= kSlack) {
+      Call(s.onUpdate, "onUpdate");
+      return;
+    }
+  }
+}
+
+void TweenEngine::Impl::CompleteSequence(Data& s) {
+  if (!s.started) {
+    s.started = true;
+    SortTimeline(s);
+  }
+  PlayHead(s, s.span, true);
+  if (!Alive(s)) return;
+  // A yoyo ends where its last loop ends: forwards after an odd count, at the start after an even one.
+  if (s.loops > 0 && s.loopType == LoopType::Yoyo && s.loopIndex % 2 != (s.loops - 1) % 2) {
+    ++s.loopIndex;
+    RewindLoop(s);
+    PlayHead(s, s.span, true);
+    if (!Alive(s)) return;
+  }
+  s.completed = true;
+  Call(s.onComplete, "onComplete");
+  MarkDead(s);
+}
+
+// ---------------------------------------------------------------------------
+// Public API
+// ---------------------------------------------------------------------------
+
+TweenEngine::TweenEngine() : impl_(std::make_unique<Impl>(*this)) {
+  impl_->Reserve(tweenCapacity_ + sequenceCapacity_);
+}
+
+TweenEngine::~TweenEngine() = default;
+
+void TweenEngine::SetCapacity(std::size_t tweens, std::size_t sequences) {
+  tweenCapacity_ = std::max<std::size_t>(tweens, 1);
+  sequenceCapacity_ = std::max<std::size_t>(sequences, 1);
+  impl_->Reserve(tweenCapacity_ + sequenceCapacity_);
+}
+
+void TweenEngine::SetDefaultEase(Ease ease) { defaultEase_ = ease == Ease::Unset ? Ease::OutQuad : ease; }
+
+// The common part of every creation: a slot with the settings filled in.
+#define KLONDIKE_TWEEN_BEGIN(kindValue, settings, targetObject)                          \
+  Impl::Busy busy(*impl_);                                                                \
+  const std::uint32_t slot = impl_->Allocate(false);                                     \
+  Data& d = impl_->At(slot);                                                             \
+  d.kind = kindValue;                                                                    \
+  d.duration = std::max(settings.duration, 0.0f);                                        \
+  d.delay = std::max(settings.delay, 0.0f);                                              \
+  d.loops = settings.loops < 0 ? -1 : std::max(settings.loops, 1);                       \
+  d.loopType = settings.loopType;                                                        \
+  d.id = settings.id;                                                                    \
+  d.ease = EaseCurve(settings.ease == Ease::Unset ? defaultEase_ : settings.ease);       \
+  d.onStart = std::move(settings.onStart);                                               \
+  d.onUpdate = std::move(settings.onUpdate);                                             \
+  d.onComplete = std::move(settings.onComplete);                                         \
+  if (GameObject* owner = (targetObject)) {                                              \
+    d.hasTarget = true;                                                                  \
+    d.object = owner;                                                                    \
+    d.target = owner->Handle();                                                          \
+  }
+
+Tween TweenEngine::Move(Transform& target, glm::vec3 to, TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Move, settings, &target.Owner());
+  d.transform = &target;
+  d.to = glm::vec4(to, 0.0f);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::MoveLocal(Transform& target, glm::vec3 to, TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::MoveLocal, settings, &target.Owner());
+  d.transform = &target;
+  d.to = glm::vec4(to, 0.0f);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Rotate(Transform& target, glm::vec3 eulerTo, TweenSettings settings, RotateMode mode) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Rotate, settings, &target.Owner());
+  d.transform = &target;
+  d.to = glm::vec4(eulerTo, 0.0f);
+  d.literal = mode == RotateMode::Literal;
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::RotateLocal(Transform& target, glm::vec3 eulerTo, TweenSettings settings, RotateMode mode) {
+  KLONDIKE_TWEEN_BEGIN(Kind::RotateLocal, settings, &target.Owner());
+  d.transform = &target;
+  d.to = glm::vec4(eulerTo, 0.0f);
+  d.literal = mode == RotateMode::Literal;
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Scale(Transform& target, glm::vec3 to, TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Scale, settings, &target.Owner());
+  d.transform = &target;
+  d.to = glm::vec4(to, 0.0f);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::ShakePosition(Transform& target, ShakeSettings shake, TweenSettings settings) {
+  settings.duration = shake.duration;
+  if (settings.ease == Ease::Unset) settings.ease = Ease::Linear;
+  KLONDIKE_TWEEN_BEGIN(Kind::Shake, settings, &target.Owner());
+  d.transform = &target;
+  d.snapping = shake.snapping;
+  // The path: alternating directions, each turned by up to `randomness` degrees
+  // from the reverse of the one before, confined to the axes that may shake.
+  const glm::vec3 mask(shake.strength.x != 0.0f, shake.strength.y != 0.0f, shake.strength.z != 0.0f);
+  const int count = std::max(2, static_cast<int>(std::lround(static_cast<float>(shake.vibrato) * d.duration)));
+  Random& random = Random::Global();
+  auto randomDirection = [&] {
+    const glm::vec3 r = glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)) * mask;
+    const float length = glm::length(r);
+    return length > 1e-4f ? r / length : glm::normalize(mask + glm::vec3(mask == glm::vec3(0.0f)));
+  };
+  const float maxTurn = glm::radians(std::clamp(shake.randomness, 0.0f, 180.0f));
+  glm::vec3 direction = randomDirection();
+  d.shake.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count - 1; ++i) {
+    if (i > 0) {
+      const glm::vec3 r = randomDirection();
+      glm::vec3 side = r - glm::dot(r, direction) * direction;
+      const float turn = random.Range(-maxTurn, maxTurn);
+      const float sideLength = glm::length(side);
+      direction = sideLength > 1e-4f ? glm::normalize(-direction * std::cos(turn) + side / sideLength * std::sin(turn))
+                                     : -direction;
+    }
+    const float fade = shake.fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(count - 1) : 1.0f;
+    d.shake.push_back(direction * shake.strength * fade);
+  }
+  d.shake.push_back(glm::vec3(0.0f));
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Float(GameObject* target, float from, float to, std::function<void(float)> setter,
+                         TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Float, settings, target);
+  d.from = glm::vec4(from, 0, 0, 0);
+  d.to = glm::vec4(to, 0, 0, 0);
+  d.setter = std::move(setter);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Int(GameObject* target, int from, int to, std::function<void(int)> setter, TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Int, settings, target);
+  d.from = glm::vec4(static_cast<float>(from), 0, 0, 0);
+  d.to = glm::vec4(static_cast<float>(to), 0, 0, 0);
+  d.setter = std::move(setter);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Vector2(GameObject* target, glm::vec2 from, glm::vec2 to, std::function<void(glm::vec2)> setter,
+                           TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Vector2, settings, target);
+  d.from = glm::vec4(from, 0, 0);
+  d.to = glm::vec4(to, 0, 0);
+  d.setter = std::move(setter);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Vector3(GameObject* target, glm::vec3 from, glm::vec3 to, std::function<void(glm::vec3)> setter,
+                           TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Vector3, settings, target);
+  d.from = glm::vec4(from, 0);
+  d.to = glm::vec4(to, 0);
+  d.setter = std::move(setter);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Color(GameObject* target, glm::vec4 from, glm::vec4 to, std::function<void(glm::vec4)> setter,
+                         TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Color, settings, target);
+  d.from = from;
+  d.to = to;
+  d.setter = std::move(setter);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Color(GameObject& target, std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
+                         glm::vec4 to, TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::ColorRead, settings, &target);
+  d.to = to;
+  d.getter = std::move(getter);
+  d.setter = std::move(setter);
+  return Tween(this, slot, d.generation);
+}
+
+Tween TweenEngine::Fade(GameObject& target, std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
+                        float alphaTo, TweenSettings settings) {
+  KLONDIKE_TWEEN_BEGIN(Kind::Fade, settings, &target);
+  d.to = glm::vec4(0.0f, 0.0f, 0.0f, alphaTo);
+  d.getter = std::move(getter);
+  d.setter = std::move(setter);
+  return Tween(this, slot, d.generation);
+}
+
+#undef KLONDIKE_TWEEN_BEGIN
+
+Sequence TweenEngine::CreateSequence(SequenceSettings settings) {
+  Impl::Busy busy(*impl_);
+  const std::uint32_t slot = impl_->Allocate(true);
+  Data& d = impl_->At(slot);
+  d.kind = Kind::Sequence;
+  d.delay = std::max(settings.delay, 0.0f);
+  d.loops = settings.loops < 0 ? -1 : std::max(settings.loops, 1);
+  d.loopType = settings.loopType;
+  d.id = settings.id;
+  d.ease = EaseCurve(Ease::Linear);
+  d.onStart = std::move(settings.onStart);
+  d.onUpdate = std::move(settings.onUpdate);
+  d.onComplete = std::move(settings.onComplete);
+  return Sequence(this, slot, d.generation);
+}
+
+int TweenEngine::Impl::KillWhere(bool complete, const std::function<bool(const Data&)>& match) {
+  Busy scope(*this);
+  // Only the tweens present now: those started by the callbacks of this kill survive it.
+  const std::size_t activeCount = active.size();
+  const std::size_t pendingCount = pending.size();
+  int killed = 0;
+  auto consider = [&](std::uint32_t slot) {
+    Data& d = At(slot);
+    if (d.state != State::Active || !match(d)) return;
+    if (d.parent != kNoSlot && At(d.parent).state != State::Active) return;
+    ++killed;
+    if (complete) {
+      Complete(d);
+    }
+    MarkDead(d);
+  };
+  for (std::size_t i = 0; i < activeCount; ++i) consider(active[i]);
+  for (std::size_t i = 0; i < pendingCount; ++i) consider(pending[i]);
+  return killed;
+}
+
+int TweenEngine::Kill(GameObject& target, bool complete) {
+  const GameObject* wanted = &target;
+  return impl_->KillWhere(complete, [wanted](const Data& d) { return d.hasTarget && d.object == wanted; });
+}
+
+int TweenEngine::KillById(int id, bool complete) {
+  return impl_->KillWhere(complete, [id](const Data& d) { return d.id == id && d.parent == kNoSlot; });
+}
+
+int TweenEngine::KillAll(bool complete) {
+  return impl_->KillWhere(complete, [](const Data& d) { return d.parent == kNoSlot; });
+}
+
+bool TweenEngine::IsTweening(const GameObject& target) const {
+  auto matches = [&](std::uint32_t slot) {
+    const Data& d = impl_->At(slot);
+    return d.state == State::Active && d.hasTarget && d.object == &target && !d.TargetGone();
+  };
+  return std::any_of(impl_->active.begin(), impl_->active.end(), matches) ||
+         std::any_of(impl_->pending.begin(), impl_->pending.end(), matches);
+}
+
+std::size_t TweenEngine::ActiveCount() const { return impl_->liveTweens + impl_->liveSequences; }
+
+void TweenEngine::Step(Time& time) { Advance(time.DeltaTime()); }
+
+void TweenEngine::Advance(float deltaSeconds) {
+  if (!(deltaSeconds > 0.0f)) return;  // time scale 0 freezes everything
+  Impl::Busy busy(*impl_);
+  Impl& impl = *impl_;
+  const double dt = deltaSeconds;
+  // Additions wait in the pending list, so this list keeps its size and order.
+  for (std::size_t i = 0; i < impl.active.size(); ++i) {
+    Data& d = impl.At(impl.active[i]);
+    if (d.state != State::Active || d.paused || d.parent != kNoSlot) continue;
+    if (d.TargetGone()) {
+      impl.MarkDead(d);
+      continue;
+    }
+    if (d.kind == Kind::Sequence) {
+      impl.SequenceTo(d, d.elapsed + dt);
+    } else {
+      impl.GoTo(d, d.elapsed + dt, true);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Handles
+// ---------------------------------------------------------------------------
+
+bool Tween::IsActive() const { return engine_ && engine_->impl_->Find(slot_, generation_) != nullptr; }
+
+bool Tween::IsPlaying() const {
+  const TweenEngine::Data* d = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  return d && !d->paused;
+}
+
+void Tween::Kill(bool complete) {
+  if (!engine_) return;
+  TweenEngine::Impl& impl = *engine_->impl_;
+  TweenEngine::Impl::Busy busy(impl);
+  if (TweenEngine::Data* d = impl.Find(slot_, generation_)) {
+    if (complete) impl.Complete(*d);
+    impl.MarkDead(*d);
+  }
+}
+
+void Tween::Pause() {
+  if (TweenEngine::Data* d = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr) d->paused = true;
+}
+
+void Tween::Play() {
+  if (TweenEngine::Data* d = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr) d->paused = false;
+}
+
+int Tween::Id() const {
+  const TweenEngine::Data* d = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  return d ? d->id : 0;
+}
+
+namespace {
+
+bool CheckBuild(bool ok, const char* message) {
+  if (!ok) Log::Error("Sequence: ", message);
+  assert(ok && "a sequence is built before it starts, from tweens that have not started");
+  return ok;
+}
+
+}  // namespace
+
+Sequence& Sequence::Insert(float atSeconds, Tween tween) {
+  TweenEngine::Data* s = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  if (!s) return *this;
+  TweenEngine::Impl& impl = *engine_->impl_;
+  TweenEngine::Data* child = tween.engine_ == engine_ ? impl.Find(tween.slot_, tween.generation_) : nullptr;
+  if (!CheckBuild(!s->started, "built after it started")) return *this;
+  if (!CheckBuild(child != nullptr, "the tween is not active")) return *this;
+  if (!CheckBuild(child->kind != Kind::Sequence, "sequences do not nest")) return *this;
+  if (!CheckBuild(!child->started && child->parent == kNoSlot, "the tween already runs")) return *this;
+  if (child->loops < 0) {
+    Log::Warning("Sequence: an endless tween plays one loop inside a sequence");
+    child->loops = 1;
+  }
+  child->parent = slot_;
+  const double at = std::max(0.0f, atSeconds);
+  s->items.push_back({at, tween.slot_, tween.generation_, {}, false});
+  s->lastAt = at;
+  s->span = std::max(s->span, at + child->Span());
+  return *this;
+}
+
+Sequence& Sequence::Append(Tween tween) {
+  const TweenEngine::Data* s = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  return s ? Insert(static_cast<float>(s->span), tween) : *this;
+}
+
+Sequence& Sequence::Join(Tween tween) {
+  const TweenEngine::Data* s = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  return s ? Insert(static_cast<float>(s->lastAt), tween) : *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+  TweenEngine::Data* s = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  if (!s || !CheckBuild(!s->started, "built after it started")) return *this;
+  s->lastAt = s->span;
+  s->span += std::max(0.0f, seconds);
+  return *this;
+}
+
+Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
+  TweenEngine::Data* s = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  if (!s || !CheckBuild(!s->started, "built after it started")) return *this;
+  const double at = std::max(0.0f, atSeconds);
+  s->items.push_back({at, kNoSlot, 0, std::move(callback), false});
+  s->span = std::max(s->span, at);
+  return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+  const TweenEngine::Data* s = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  if (!s) return *this;
+  const auto at = static_cast<float>(s->span);
+  InsertCallback(at, std::move(callback));
+  if (TweenEngine::Data* again = engine_->impl_->Find(slot_, generation_)) again->lastAt = at;
+  return *this;
+}
+
+float Sequence::Duration() const {
+  const TweenEngine::Data* s = engine_ ? engine_->impl_->Find(slot_, generation_) : nullptr;
+  return s ? static_cast<float>(s->span) : 0.0f;
+}
+
+}  // namespace engine
