@@ -498,14 +498,17 @@ void TweenEngine::Impl::SequenceTo(Data& s, double elapsed) {
   const double target = endless ? t : std::min(t, s.span * s.loops);
   while (Alive(s)) {
     const double loopEnd = static_cast<double>(s.loopIndex + 1) * s.span;
-    if (target + kSlack < loopEnd) {
+    const bool lastLoop = !endless && s.loopIndex + 1 >= s.loops;
+    // As for tweens, a time on a loop boundary still belongs to the loop that ends there.
+    const bool leaves = lastLoop ? target + kSlack >= loopEnd : target > loopEnd + kSlack;
+    if (!leaves) {
       PlayHead(s, target - static_cast<double>(s.loopIndex) * s.span, true);
       if (Alive(s)) Call(s.onUpdate, "onUpdate");
       return;
     }
     PlayHead(s, s.span, true);
     if (!Alive(s)) return;
-    if (!endless && s.loopIndex + 1 >= s.loops) {
+    if (lastLoop) {
       Call(s.onUpdate, "onUpdate");
       if (!Alive(s)) return;
       s.completed = true;
@@ -770,7 +773,8 @@ int TweenEngine::KillAll(bool complete) {
 bool TweenEngine::IsTweening(const GameObject& target) const {
   auto matches = [&](std::uint32_t slot) {
     const Data& d = impl_->At(slot);
-    return d.state == State::Active && d.hasTarget && d.object == &target && !d.TargetGone();
+    return d.state == State::Active && !(d.completed && d.parent == kNoSlot) && d.hasTarget && d.object == &target &&
+           !d.TargetGone();
   };
   return std::any_of(impl_->active.begin(), impl_->active.end(), matches) ||
          std::any_of(impl_->pending.begin(), impl_->pending.end(), matches);
