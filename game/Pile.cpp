@@ -1,0 +1,79 @@
+#include "game/Pile.h"
+
+#include "animation/GameAnimation.h"
+#include "engine/core/GameObject.h"
+#include "game/Card.h"
+#include "game/Foundation.h"
+#include "game/IGameScoreHandler.h"
+#include "game/LayerName.h"
+#include "game/Waste.h"
+#include "persistence/CardData.h"
+
+namespace klondike {
+
+bool Pile::needsFlipTopCard() const {
+  Card* top = GetTopCard();
+  return top && !top->IsFacedUp();
+}
+
+glm::vec3 Pile::GetCardPosition(int order, int revealedCards, int unrevealedCards) const {
+  const glm::vec3 p = GetTransform().Position();
+  return {p.x,
+          p.y - static_cast<float>(revealedCards) * REVEALED_CARDS_PILE_SPACEMENT -
+              static_cast<float>(unrevealedCards) * UNREVEALED_CARDS_PILE_SPACEMENT,
+          p.z - static_cast<float>(order) * Card::Z_STEP};
+}
+
+glm::vec3 Pile::GetCardPosition(int order) const {
+  return GetCardPosition(order, static_cast<int>(GetRevealedCards().size()),
+                         static_cast<int>(GetUnrevealedCards().size()));
+}
+
+glm::vec3 Pile::GetNextAttachmentPosition(const Card& card, const CardData& cardData, int) const {
+  if (cardData.order <= 0 || !cardData.isFacedUp) {
+    // Hidden cards lie at the bottom: the stored order counts the hidden cards under it.
+    const glm::vec3 p = GetTransform().Position();
+    return {p.x, p.y - UNREVEALED_CARDS_PILE_SPACEMENT * static_cast<float>(cardData.order), p.z};
+  }
+  // The card is attached and face up already, so it counts itself once too often.
+  glm::vec3 p = GetCardPosition(card.Order());
+  p.y += REVEALED_CARDS_PILE_SPACEMENT;
+  return p;
+}
+
+void Pile::GroupCardsIntoNode(Card& nodeCard) {
+  bool afterNode = false;
+  for (Card* card : GetAllAttachedCards()) {
+    if (afterNode) {
+      card->GetTransform().SetParent(&nodeCard.GetTransform(), true);
+      card->ApplySortingLayer(LayerName::DETTACHED_CARD);
+    } else if (card == &nodeCard) {
+      afterNode = true;
+    }
+  }
+}
+
+void Pile::OnCardMoveToOtherSpot(Card& card, TableSpot& newTableSpot, PlayerMovementType type, int oldCardOrder,
+                                 Action animationEndAction) {
+  if (!needsFlipTopCard()) {
+    RecordMove(card, newTableSpot, type, oldCardOrder, animationEndAction);
+    return;
+  }
+  // Recorded while the uncovered card still lies face down, so the movement needs a flip.
+  RecordMove(card, newTableSpot, type, oldCardOrder, nullptr);
+  Card* top = GetTopCard();
+  gameAnimation_->RevealCard(*top, std::move(animationEndAction));
+  if (gameScoreHandler_) gameScoreHandler_->OnPileCardReveal();
+}
+
+void Pile::OnCardMoveSuccessfully(PlayerMovementType, TableSpot& oldTableSpot) {
+  RunOnCardMoveAction();
+  if (!gameScoreHandler_) return;
+  if (dynamic_cast<Foundation*>(&oldTableSpot)) {
+    gameScoreHandler_->OnRemoveCardFromFoundation();
+  } else if (dynamic_cast<Waste*>(&oldTableSpot)) {
+    gameScoreHandler_->OnPutWasteCardOnTable();
+  }
+}
+
+}  // namespace klondike

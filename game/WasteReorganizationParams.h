@@ -1,0 +1,31 @@
+// What the waste's fan shift needs to know: which waste cards move, where the
+// waste is, and how many cards arrive or leave. Made by the stock and the waste
+// for each shift and handed to the animation facade.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace klondike {
+
+class Card;
+
+struct WasteReorganizationParams {
+  bool RightHandedMode = true;
+  // The waste cards that must shift, top card first.
+  std::vector<Card*> MovingWasteCards;
+  glm::vec3 WastePosition{0.0f};
+  // Cards arriving on the waste (0 when cards leave).
+  int TotalInputCards = 0;
+  // Cards leaving the waste (0 when cards arrive).
+  int totalOutputCards = 0;
+  std::function<void()> AnimationEndAction;
+
+  // For the debug log.
+  std::string ToString() const;
+};
+
+}  // namespace klondike
