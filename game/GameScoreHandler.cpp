@@ -1,0 +1,81 @@
+#include "game/GameScoreHandler.h"
+
+#include <algorithm>
+
+namespace klondike {
+
+const GameScore& GameScoreHandler::Points() const {
+  static const GameScore standard{};
+  return gameScoreDatabase ? gameScoreDatabase->GameScore : standard;
+}
+
+void GameScoreHandler::AddPoints(int points, GameScoringType type) {
+  int lastScore = currentScore;
+  currentScore += points;
+  if (onScoreUpdateListener) onScoreUpdateListener(lastScore, currentScore, type);
+}
+
+void GameScoreHandler::OnMoveCard() { ++currentMovements; }
+
+void GameScoreHandler::OnBuyCard() { ++currentMovements; }
+
+void GameScoreHandler::OnMoveCardToFoundation() {
+  AddPoints(Points().MoveCardToFoundationPoints, GameScoringType::MOVE_CARD_TO_FOUNDATION);
+}
+
+void GameScoreHandler::OnRemoveCardFromFoundation() {
+  AddPoints(-Points().RemoveCardFromFoundationCostPoints, GameScoringType::REMOVE_CARD_FROM_FOUNDATION);
+}
+
+void GameScoreHandler::OnPileCardReveal() { AddPoints(Points().PileCardRevealPoints, GameScoringType::PILE_CARD_REVEAL); }
+
+void GameScoreHandler::OnPutWasteCardOnTable() {
+  AddPoints(Points().PutWasteCardOnTablePoints, GameScoringType::PUT_WASTE_CARD_ON_TABLE);
+}
+
+void GameScoreHandler::OnActivateTip() { AddPoints(-Points().TipCostPoints, GameScoringType::USE_TIP); }
+
+void GameScoreHandler::OnActivateUndo() {
+  AddPoints(-Points().UndoCostPoints, GameScoringType::USE_UNDO);
+  ++currentMovements;
+}
+
+void GameScoreHandler::OnActivateMagicWand() {
+  AddPoints(-Points().MagicWandCostPoints, GameScoringType::USE_MAGIC_WAND);
+}
+
+void GameScoreHandler::OnReplenishStock(DrawMode drawRule) {
+  if (drawRule == DrawMode::ONE) {
+    AddPoints(-Points().ReplenishStockCostDrawOneMode, GameScoringType::REPLENISH_STOCK_DRAW_ONE_MODE);
+  } else if (stockReplenishes >= FREE_DRAW_THREE_REPLENISHES) {
+    AddPoints(-Points().ReplenishStockCostDrawThreeMode, GameScoringType::REPLENISH_STOCK_DRAW_THREE_MODE);
+  }
+  ++stockReplenishes;
+  ++currentMovements;
+}
+
+void GameScoreHandler::OnVegasModeEnable() { AddPoints(-VEGAS_MODE_START_COST, GameScoringType::ENABLE_VEGAS_MODE); }
+
+int GameScoreHandler::GetTimeBasedBonus(int matchDurationInSeconds) const {
+  const GameScore& points = Points();
+  std::int64_t bonus = points.TotalBonusTimeScore;
+  if (points.ScoreDeductionIntervalInSeconds != 0) {
+    // Widened so a very long match cannot overflow; the quotient truncates towards zero.
+    std::int64_t deduction = static_cast<std::int64_t>(matchDurationInSeconds) * points.ScoreDeductionBasedOnTimePoints;
+    bonus -= deduction / points.ScoreDeductionIntervalInSeconds;
+  }
+  bonus = std::max<std::int64_t>(bonus, points.MinimumBonusTimeScore);
+  return static_cast<int>(std::min<std::int64_t>(bonus, INT32_MAX));
+}
+
+int GameScoreHandler::GetTotalScore(int matchDurationInSeconds) const {
+  return currentScore + GetTimeBasedBonus(matchDurationInSeconds);
+}
+
+void GameScoreHandler::Clear() {
+  currentMovements = 0;
+  currentScore = 0;
+  stockReplenishes = 0;
+}
+
+}  // namespace klondike

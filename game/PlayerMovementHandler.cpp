@@ -1,0 +1,365 @@
+#include "game/PlayerMovementHandler.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "animation/GameAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/Card.h"
+#include "game/CardMoveValidator.h"
+#include "game/Deck.h"
+#include "game/ISoundEffects.h"
+#include "game/LayerName.h"
+#include "game/Pile.h"
+#include "game/Stock.h"
+#include "game/TableSpot.h"
+#include "game/TableSpots.h"
+#include "game/Waste.h"
+#include "game/WasteReorganizationParams.h"
+#include "persistence/Preferences.h"
+
+namespace klondike {
+
+namespace {
+
+using Action = std::function<void()>;
+
+// An action that runs `end` once it has itself been called `count` times.
+Action JoinOf(int count, Action end) {
+  auto left = std::make_shared<int>(count);
+  return [left, end = std::move(end)] {
+    if (--*left == 0 && end) end();
+  };
+}
+
+bool IsKnownType(int type) {
+  switch (static_cast<PlayerMovementType>(type)) {
+    case PlayerMovementType::DRAG_AND_DROP:
+    case PlayerMovementType::SINGLE_TAP:
+    case PlayerMovementType::TIP:
+    case PlayerMovementType::MAGIC_WAND:
+    case PlayerMovementType::UNDO:
+    case PlayerMovementType::STOCK:
+    case PlayerMovementType::REPLENISH:
+    case PlayerMovementType::AUTO_COMPLETE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The top `count` cards of the spot, bottom first.
+std::vector<Card*> TopCardsBottomFirst(const TableSpot& spot, int count) {
+  std::vector<Card*> top = spot.GetTopCards(count);
+  std::reverse(top.begin(), top.end());
+  return top;
+}
+
+}  // namespace
+
+// --- the list ---
+
+void PlayerMovementHandler::SaveMovement(PlayerMovement movement) {
+  playerMovements.push_back(std::move(movement));
+  StoreMovements();
+}
+
+void PlayerMovementHandler::ClearPlayerMovements() {
+  playerMovements.clear();
+  Preferences::ClearPlayerMovements();
+}
+
+const PlayerMovement* PlayerMovementHandler::GetLastMovementToUndo() const {
+  for (auto it = playerMovements.rbegin(); it != playerMovements.rend(); ++it) {
+    if (it->playerMovementType != PlayerMovementType::UNDO && it->playerMovementType != PlayerMovementType::TIP) {
+      return &*it;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<PlayerMovement> PlayerMovementHandler::GetAllMovements(PlayerMovementType type) const {
+  std::vector<PlayerMovement> found;
+  for (const PlayerMovement& movement : playerMovements) {
+    if (movement.playerMovementType == type) found.push_back(movement);
+  }
+  return found;
+}
+
+Card* PlayerMovementHandler::GetLastMovedCard() const {
+  if (playerMovements.empty()) return nullptr;
+  const auto& cards = playerMovements.back().GetCards();
+  return cards.empty() ? nullptr : cards.back();
+}
+
+void PlayerMovementHandler::StoreMovements() const {
+  std::vector<PlayerMovementData> stored;
+  stored.reserve(playerMovements.size());
+  for (const PlayerMovement& movement : playerMovements) stored.push_back(movement.ToData());
+  Preferences::SavePlayerMovements(stored);
+}
+
+// --- restoring a stored list ---
+
+std::optional<std::vector<PlayerMovement>> PlayerMovementHandler::GetAllMovementsFromPreferences(
+    Deck& deck, TableSpots& tableSpots) {
+  return RestoreFromPreferences(deck, tableSpots, true);
+}
+
+std::optional<std::vector<PlayerMovement>> PlayerMovementHandler::GetAllMovementsPossibleToUndoFromPreferences(
+    Deck& deck, TableSpots& tableSpots) {
+  return RestoreFromPreferences(deck, tableSpots, false);
+}
+
+std::optional<std::vector<PlayerMovement>> PlayerMovementHandler::RestoreFromPreferences(Deck& deck,
+                                                                                       TableSpots& tableSpots,
+                                                                                       bool linkTipsAndUndos) {
+  playerMovements.clear();
+  std::vector<PlayerMovement> restored;
+  for (const PlayerMovementData& data : Preferences::GetPlayerMovements()) {
+    if (!IsKnownType(data.playerMovementType)) {
+      engine::Log::Warning("PlayerMovementHandler: stored movement of unknown type ", data.playerMovementType,
+                           "; the movement list cannot be restored");
+      return std::nullopt;
+    }
+    PlayerMovement movement = PlayerMovement::FromData(data);
+    const bool toolUse = movement.playerMovementType == PlayerMovementType::TIP ||
+                         movement.playerMovementType == PlayerMovementType::UNDO;
+    if (!linkTipsAndUndos && toolUse) {
+      restored.push_back(std::move(movement));
+      continue;
+    }
+    if (!movement.carsdName.empty()) {
+      std::vector<Card*> cards;
+      for (const std::string& name : movement.carsdName) {
+        Card* card = deck.FindCardByName(name);
+        if (!card) {
+          engine::Log::Warning("PlayerMovementHandler: stored card \"", name,
+                               "\" does not exist; the movement list cannot be restored");
+          return std::nullopt;
+        }
+        cards.push_back(card);
+      }
+      movement.SetCards(std::move(cards));
+    }
+    movement.SetOldTableSpot(tableSpots.GetTableSpotByName(movement.oldTableSpotName));
+    movement.SetNewTableSpot(tableSpots.GetTableSpotByName(movement.newTableSpotName));
+    restored.push_back(std::move(movement));
+  }
+  playerMovements = restored;
+  return restored;
+}
+
+// --- undo ---
+
+void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd) {
+  const PlayerMovement* last = GetLastMovementToUndo();
+  if (!last) return;
+  const std::size_t index = static_cast<std::size_t>(last - playerMovements.data());
+  const PlayerMovement movement = *last;
+  playerMovements.erase(playerMovements.begin() + static_cast<std::ptrdiff_t>(index));
+  StoreMovements();
+
+  if (!CanPlayBack(movement)) {
+    engine::Log::Warning("PlayerMovementHandler: the table no longer holds what movement ",
+                         static_cast<int>(movement.playerMovementType), " left; it is dropped without moving cards");
+    if (undoAnimationEnd) undoAnimationEnd();
+    return;
+  }
+  switch (movement.playerMovementType) {
+    case PlayerMovementType::DRAG_AND_DROP:
+    case PlayerMovementType::SINGLE_TAP:
+      UndoCardMove(movement, std::move(undoAnimationEnd));
+      break;
+    case PlayerMovementType::AUTO_COMPLETE:
+      // Auto-complete may take a card from under another; it comes back only
+      // where it lies by the rules (the waste, or a pile whose top it fits),
+      // otherwise it stays home. Either way the completion runs.
+      if (CanReturnAutoCompletedCard(movement)) {
+        UndoCardMove(movement, std::move(undoAnimationEnd));
+      } else if (undoAnimationEnd) {
+        undoAnimationEnd();
+      }
+      break;
+    case PlayerMovementType::MAGIC_WAND:
+      UndoMagicWand(movement, std::move(undoAnimationEnd));
+      break;
+    case PlayerMovementType::STOCK:
+      UndoStockDraw(movement, std::move(undoAnimationEnd));
+      break;
+    case PlayerMovementType::REPLENISH:
+      UndoReplenish(movement, std::move(undoAnimationEnd));
+      break;
+    default:
+      if (undoAnimationEnd) undoAnimationEnd();
+      break;
+  }
+}
+
+bool PlayerMovementHandler::CanPlayBack(const PlayerMovement& movement) const {
+  const std::vector<Card*>& cards = movement.GetCards();
+  TableSpot* oldSpot = movement.GetOldTableSpot();
+  TableSpot* newSpot = movement.GetNewTableSpot();
+  if (cards.empty() || !oldSpot || !newSpot || oldSpot == newSpot) return false;
+  if (std::find(cards.begin(), cards.end(), nullptr) != cards.end()) return false;
+  const int count = static_cast<int>(cards.size());
+
+  switch (movement.playerMovementType) {
+    case PlayerMovementType::DRAG_AND_DROP:
+    case PlayerMovementType::SINGLE_TAP:
+    case PlayerMovementType::AUTO_COMPLETE:
+      return newSpot->CardCount() >= count && TopCardsBottomFirst(*newSpot, count) == cards;
+    case PlayerMovementType::MAGIC_WAND:
+      return count == 1 && dynamic_cast<Pile*>(oldSpot) && newSpot->GetTopCard() == cards.front() &&
+             movement.oldCardOrder >= 0 && movement.oldCardOrder <= oldSpot->CardCount();
+    case PlayerMovementType::STOCK:
+      // Drawn cards are listed stock top first, which is the waste's bottom first.
+      return dynamic_cast<Stock*>(oldSpot) && dynamic_cast<Waste*>(newSpot) && newSpot->CardCount() >= count &&
+             TopCardsBottomFirst(*newSpot, count) == cards;
+    case PlayerMovementType::REPLENISH: {
+      if (!dynamic_cast<Waste*>(oldSpot) || !dynamic_cast<Stock*>(newSpot)) return false;
+      std::vector<Card*> onStock = newSpot->GetAllAttachedCards();
+      std::reverse(onStock.begin(), onStock.end());
+      return onStock == cards;
+    }
+    default:
+      return false;
+  }
+}
+
+bool PlayerMovementHandler::CanReturnAutoCompletedCard(const PlayerMovement& movement) const {
+  if (movement.GetCards().size() != 1) return false;
+  const Card& card = *movement.GetCards().front();
+  TableSpot* oldSpot = movement.GetOldTableSpot();
+  if (dynamic_cast<Waste*>(oldSpot)) return true;
+  return dynamic_cast<Pile*>(oldSpot) &&
+         CardMoveValidator().IsValidMove(card, oldSpot, PlayerMovementType::DRAG_AND_DROP);
+}
+
+void PlayerMovementHandler::UndoCardMove(const PlayerMovement& movement, Action end) {
+  const std::vector<Card*>& cards = movement.GetCards();
+  Card& first = *cards.front();
+  // The moved stack flies as one: the cards above hang under its bottom card.
+  first.ApplySortingLayer(LayerName::DETTACHED_CARD);
+  for (std::size_t i = 1; i < cards.size(); ++i) cards[i]->OnCardDettach(&first.GetTransform());
+
+  auto oldSpot = movement.GetOldTableSpot()->WeakSelf<TableSpot>();
+  auto newSpot = movement.GetNewTableSpot()->WeakSelf<TableSpot>();
+  auto card = first.WeakSelf<Card>();
+  Action returnStep = [oldSpot, newSpot, card, end] {
+    auto origin = oldSpot.lock();
+    auto destination = newSpot.lock();
+    auto flying = card.lock();
+    if (!origin || !flying) {
+      if (end) end();
+      return;
+    }
+    origin->SendCardToMe(*flying, PlayerMovementType::UNDO, destination.get(), 0.0f, end);
+  };
+
+  auto* pile = dynamic_cast<Pile*>(movement.GetOldTableSpot());
+  Card* uncovered = pile ? pile->GetTopCard() : nullptr;
+  if (movement.needsFlip && uncovered) {
+    if (gameAnimation) {
+      gameAnimation->HideCard(*uncovered, 0.0f, std::move(returnStep));
+    } else {
+      uncovered->FlipDown();
+      returnStep();
+    }
+    return;
+  }
+  returnStep();
+}
+
+void PlayerMovementHandler::UndoMagicWand(const PlayerMovement& movement, Action end) {
+  auto& pile = static_cast<Pile&>(*movement.GetOldTableSpot());
+  Card* magicCard = movement.GetCards().front();
+
+  std::vector<Card*> sequence = pile.GetAllAttachedCards();
+  pile.DetachCards(sequence);
+  sequence.insert(sequence.begin() + movement.oldCardOrder, magicCard);
+
+  // Every move and the turn of the magic card must end before `end`.
+  Action done = JoinOf(static_cast<int>(sequence.size()) + 1, std::move(end));
+  int faceUp = 0;
+  int faceDown = 0;
+  ISoundEffects* soundEffects = sounds;
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    Card* card = sequence[i];
+    const glm::vec3 destination = pile.GetCardPosition(static_cast<int>(i), faceUp, faceDown);
+    if (card == magicCard || !card->IsFacedUp()) {
+      ++faceDown;
+    } else {
+      ++faceUp;
+    }
+    if (gameAnimation) {
+      gameAnimation->MoveCardTo(
+          *card, destination, 0.0f,
+          [soundEffects] {
+            if (soundEffects) soundEffects->PlayMovingCard();
+          },
+          done);
+    } else {
+      card->GetTransform().SetPosition(destination);
+    }
+    pile.AttachCard(*card, true);
+    if (!gameAnimation) done();
+  }
+  if (gameAnimation) {
+    gameAnimation->HideCard(*magicCard, 0.0f, done);
+  } else {
+    magicCard->FlipDown();
+    done();
+  }
+}
+
+void PlayerMovementHandler::UndoStockDraw(const PlayerMovement& movement, Action end) {
+  const std::vector<Card*>& cards = movement.GetCards();
+  auto& stock = static_cast<Stock&>(*movement.GetOldTableSpot());
+  auto& waste = static_cast<Waste&>(*movement.GetNewTableSpot());
+  const int count = static_cast<int>(cards.size());
+  waste.DetachCards(cards);
+
+  if (!gameAnimation) {
+    // Listed stock top first: the last goes down first, so the stock gets its old order back.
+    for (int i = count - 1; i >= 0; --i) {
+      cards[i]->GetTransform().SetPosition(stock.GetAttachingCardPosition());
+      cards[i]->FlipDown();
+      stock.AttachCard(*cards[i], true);
+    }
+    waste.ReorganizeCards();
+    if (end) end();
+    return;
+  }
+  // The cards' return and the fan's spread both end before `end`, which runs once.
+  Action done = JoinOf(2, std::move(end));
+  gameAnimation->UndoCardsBoughtFromStock(cards, waste, stock, done);
+  WasteReorganizationParams params;
+  params.RightHandedMode = waste.RightHandedMode();
+  params.WastePosition = waste.GetTransform().Position();
+  params.totalOutputCards = count;
+  params.MovingWasteCards = waste.GetReorganizingCards(count, false);
+  params.AnimationEndAction = done;
+  gameAnimation->ReorganizeWasteCards(std::move(params));
+}
+
+void PlayerMovementHandler::UndoReplenish(const PlayerMovement& movement, Action end) {
+  auto& waste = static_cast<Waste&>(*movement.GetOldTableSpot());
+  auto& stock = static_cast<Stock&>(*movement.GetNewTableSpot());
+  std::vector<Card*> cards = stock.GetAllAttachedCards();
+
+  if (!gameAnimation) {
+    for (int i = static_cast<int>(cards.size()) - 1; i >= 0; --i) {
+      cards[i]->FlipUp();
+      waste.AttachCard(*cards[i], true);
+    }
+    waste.ReorganizeCards();
+    if (end) end();
+    return;
+  }
+  gameAnimation->SendCardsBackToWaste(std::move(cards), stock, waste, std::move(end));
+}
+
+}  // namespace klondike

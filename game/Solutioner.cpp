@@ -1,0 +1,114 @@
+#include "game/Solutioner.h"
+
+#include <algorithm>
+
+#include "game/Card.h"
+#include "game/Deck.h"
+#include "game/Foundation.h"
+#include "game/Pile.h"
+#include "game/Stock.h"
+#include "game/TableSpots.h"
+#include "game/Waste.h"
+
+namespace klondike {
+
+void Solutioner::Start() {
+  if (!tableSpots) return;
+  auto self = WeakSelf<Solutioner>();
+  tableSpots->SetMovementDoneListener([self] {
+    if (auto solver = self.lock()) solver->CheckAutoCompleteAvailability();
+  });
+}
+
+// --- moves ---
+
+TableSpot* Solutioner::TryValidMove(const Card& card, const std::vector<TableSpot*>& spots,
+                                    PlayerMovementType type) const {
+  for (TableSpot* spot : spots) {
+    if (spot && spot != card.GetTableSpot() && cardMoveValidator.IsValidMove(card, spot, type)) return spot;
+  }
+  return nullptr;
+}
+
+TableSpot* Solutioner::TryValidMoveOnPiles(const Card& card, PlayerMovementType type) const {
+  return TryValidMove(card, std::vector<TableSpot*>(tableSpots->Piles.begin(), tableSpots->Piles.end()), type);
+}
+
+TableSpot* Solutioner::TryValidMoveOnFoundations(const Card& card, PlayerMovementType type) const {
+  return TryValidMove(card, std::vector<TableSpot*>(tableSpots->Foundations.begin(), tableSpots->Foundations.end()),
+                      type);
+}
+
+TableSpot* Solutioner::FindValidMove(const Card& card, PlayerMovementType type) const {
+  if (!tableSpots) return nullptr;
+  if (dynamic_cast<Pile*>(card.GetTableSpot())) {
+    if (TableSpot* spot = TryValidMoveOnFoundations(card, type)) return spot;
+    if (TableSpot* spot = TryValidMoveOnPiles(card, type)) return spot;
+    return TryValidMoveOnFoundations(card, type);
+  }
+  if (TableSpot* spot = TryValidMoveOnPiles(card, type)) return spot;
+  return TryValidMoveOnFoundations(card, type);
+}
+
+std::vector<Card*> Solutioner::FindTip(TableSpot*& destination) const {
+  destination = nullptr;
+  if (!tableSpots) return {};
+  for (Pile* pile : tableSpots->Piles) {
+    if (!pile) continue;
+    const std::vector<Card*> attached = pile->GetAllAttachedCards();
+    for (std::size_t i = 0; i < attached.size(); ++i) {
+      const Card& card = *attached[i];
+      if (!card.IsFacedUp()) continue;
+      destination = FindValidMove(card, PlayerMovementType::TIP);
+      if (destination && cardMoveValidator.IsScoringMove(card, destination)) {
+        return pile->GetTopCards(static_cast<int>(attached.size() - i));
+      }
+    }
+  }
+  Waste* waste = tableSpots->WasteSpot;
+  Card* top = waste ? waste->GetTopCard() : nullptr;
+  if (!top) return {};
+  destination = FindValidMove(*top, PlayerMovementType::TIP);
+  if (!destination) return {};
+  return {top};
+}
+
+Card* Solutioner::FindMagicMove(TableSpot*& destination) const {
+  destination = nullptr;
+  if (!tableSpots) return nullptr;
+  for (Pile* pile : tableSpots->Piles) {
+    if (!pile) continue;
+    for (Card* card : pile->GetAllAttachedCards()) {
+      if (card->IsFacedUp()) continue;
+      destination = TryValidMoveOnPiles(*card, PlayerMovementType::MAGIC_WAND);
+      if (!destination) destination = TryValidMoveOnFoundations(*card, PlayerMovementType::MAGIC_WAND);
+      if (destination) return card;
+    }
+  }
+  return nullptr;
+}
+
+// --- auto-complete ---
+
+bool Solutioner::IsAbleToAutoComplete(const Deck& deck) const {
+  bool wasteCardSeen = false;
+  for (const Card* card : deck.GetAllCards()) {
+    const TableSpot* spot = card->GetTableSpot();
+    if (dynamic_cast<const Stock*>(spot)) return false;
+    if (!card->IsFacedUp()) return false;
+    if (dynamic_cast<const Waste*>(spot)) {
+      if (wasteCardSeen) return false;
+      wasteCardSeen = true;
+    }
+  }
+  return true;
+}
+
+void Solutioner::CheckAutoCompleteAvailability() {
+  if (!onAutoCompleteAvailable || !deck || !IsAbleToAutoComplete(*deck)) return;
+  auto action = std::move(onAutoCompleteAvailable);
+  onAutoCompleteAvailable = nullptr;
+  action();
+}
+
+}  // namespace klondike
