@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "game/GameScoreDatabase.h"
+#include "game/GameScoreHandler.h"
+
+using namespace klondike;
+
+namespace {
+
+struct ScoreChange {
+  int last;
+  int current;
+  GameScoringType type;
+  bool operator==(const ScoreChange&) const = default;
+};
+
+class GameScoreHandlerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handler = &scene.CreateObject("GameHandler").AddComponent<GameScoreHandler>();
+    handler->SetGameScoreDatabase(&database);
+    handler->SetOnScoreUpdateListener([this](int last, int current, GameScoringType type) {
+      changes.push_back({last, current, type});
+      EXPECT_EQ(handler->GetCurrentScore(), current) << "the score changes before the listener hears of it";
+    });
+  }
+
+  engine::Scene scene;
+  GameScoreDatabase database;
+  GameScoreHandler* handler = nullptr;
+  std::vector<ScoreChange> changes;
+};
+
+struct EventCase {
+  const char* name;
+  std::function<void(GameScoreHandler&)> report;
+  int points;
+  GameScoringType type;
+  int movements;
+};
+
+class GameScoreEventTest : public GameScoreHandlerTest, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(GameScoreEventTest, ChangesTheScoreAndMovementsAndTellsTheListener) {
+  const EventCase& c = GetParam();
+  handler->SetCurrentScore(100);
+  c.report(*handler);
+  EXPECT_EQ(handler->GetCurrentScore(), 100 + c.points);
+  EXPECT_EQ(handler->GetCurrentMovements(), c.movements);
+  EXPECT_EQ(changes, (std::vector<ScoreChange>{{100, 100 + c.points, c.type}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StandardPoints, GameScoreEventTest,
+    ::testing::Values(
+        EventCase{"ToFoundation", [](GameScoreHandler& h) { h.OnMoveCardToFoundation(); }, 10,
+                  GameScoringType::MOVE_CARD_TO_FOUNDATION, 0},
+        EventCase{"FromFoundation", [](GameScoreHandler& h) { h.OnRemoveCardFromFoundation(); }, -15,
+                  GameScoringType::REMOVE_CARD_FROM_FOUNDATION, 0},
+        EventCase{"Reveal", [](GameScoreHandler& h) { h.OnPileCardReveal(); }, 5, GameScoringType::PILE_CARD_REVEAL, 0},
+        EventCase{"WasteToTable", [](GameScoreHandler& h) { h.OnPutWasteCardOnTable(); }, 5,
+                  GameScoringType::PUT_WASTE_CARD_ON_TABLE, 0},
+        EventCase{"Tip", [](GameScoreHandler& h) { h.OnActivateTip(); }, -2, GameScoringType::USE_TIP, 0},
+        EventCase{"Undo", [](GameScoreHandler& h) { h.OnActivateUndo(); }, -2, GameScoringType::USE_UNDO, 1},
+        EventCase{"MagicWand", [](GameScoreHandler& h) { h.OnActivateMagicWand(); }, -250,
+                  GameScoringType::USE_MAGIC_WAND, 0},
+        EventCase{"ReplenishDrawOne", [](GameScoreHandler& h) { h.OnReplenishStock(DrawMode::ONE); }, -100,
+                  GameScoringType::REPLENISH_STOCK_DRAW_ONE_MODE, 1},
+        EventCase{"Vegas", [](GameScoreHandler& h) { h.OnVegasModeEnable(); }, -52,
+                  GameScoringType::ENABLE_VEGAS_MODE, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameScoreHandlerTest, MovesAndDrawsCountWithoutScoring) {
+  handler->OnMoveCard();
+  handler->OnBuyCard();
+  EXPECT_EQ(handler->GetCurrentMovements(), 2);
+  EXPECT_EQ(handler->GetCurrentScore(), 0);
+  EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(GameScoreHandlerTest, DrawThreeReplenishesOneToFourAreFreeAndTheFifthCostsTwenty) {
+  for (int i = 0; i < 4; ++i) handler->OnReplenishStock(DrawMode::THREE);
+  EXPECT_EQ(handler->GetCurrentScore(), 0);
+  EXPECT_TRUE(changes.empty());
+  handler->OnReplenishStock(DrawMode::THREE);
+  handler->OnReplenishStock(DrawMode::THREE);
+  EXPECT_EQ(handler->GetCurrentScore(), -40);
+  EXPECT_EQ(changes.front(), (ScoreChange{0, -20, GameScoringType::REPLENISH_STOCK_DRAW_THREE_MODE}));
+  EXPECT_EQ(handler->GetCurrentMovements(), 6);
+  EXPECT_EQ(handler->GetStockReplenishes(), 6);
+}
+
+TEST_F(GameScoreHandlerTest, DrawOneReplenishCostsFromTheFirst) {
+  handler->OnReplenishStock(DrawMode::ONE);
+  handler->OnReplenishStock(DrawMode::ONE);
+  EXPECT_EQ(handler->GetCurrentScore(), -200);
+  EXPECT_EQ(handler->GetCurrentMovements(), 2);
+}
+
+TEST_F(GameScoreHandlerTest, ClearStartsTheFreeReplenishAllowanceAgain) {
+  for (int i = 0; i < 5; ++i) handler->OnReplenishStock(DrawMode::THREE);
+  handler->Clear();
+  EXPECT_EQ(handler->GetCurrentScore(), 0);
+  EXPECT_EQ(handler->GetCurrentMovements(), 0);
+  handler->OnReplenishStock(DrawMode::THREE);
+  EXPECT_EQ(handler->GetCurrentScore(), 0);
+}
+
+TEST_F(GameScoreHandlerTest, VegasMatchOpensAtMinusFiftyTwo) {
+  handler->OnVegasModeEnable();
+  EXPECT_EQ(changes, (std::vector<ScoreChange>{{0, -52, GameScoringType::ENABLE_VEGAS_MODE}}));
+}
+
+TEST_F(GameScoreHandlerTest, UndoOfAFoundationMoveKeepsItsPointsAndCostsTwo) {
+  handler->OnMoveCardToFoundation();
+  handler->OnMoveCard();
+  handler->OnActivateUndo();
+  EXPECT_EQ(handler->GetCurrentScore(), 8);
+  EXPECT_EQ(handler->GetCurrentMovements(), 2);
+}
+
+TEST_F(GameScoreHandlerTest, ListenerHearsAChangeOfZeroPoints) {
+  database.GameScore.TipCostPoints = 0;
+  handler->OnActivateTip();
+  EXPECT_EQ(changes, (std::vector<ScoreChange>{{0, 0, GameScoringType::USE_TIP}}));
+}
+
+TEST_F(GameScoreHandlerTest, ScoreGoesNegativeFreely) {
+  for (int i = 0; i < 3; ++i) handler->OnActivateMagicWand();
+  EXPECT_EQ(handler->GetCurrentScore(), -750);
+}
+
+TEST_F(GameScoreHandlerTest, WorksWithoutListenerOrDatabase) {
+  GameScoreHandler& bare = scene.CreateObject("Bare").AddComponent<GameScoreHandler>();
+  bare.OnMoveCardToFoundation();
+  EXPECT_EQ(bare.GetCurrentScore(), 10);
+}
+
+// Time bonus: (duration, total, minimum, points, interval) -> bonus.
+using BonusCase = std::tuple<int, int, int, int, int, int>;
+class TimeBonusTest : public GameScoreHandlerTest, public ::testing::WithParamInterface<BonusCase> {};
+
+TEST_P(TimeBonusTest, ShrinksWithTimeDownToTheMinimum) {
+  auto [seconds, total, minimum, points, interval, expected] = GetParam();
+  database.GameScore.TotalBonusTimeScore = total;
+  database.GameScore.MinimumBonusTimeScore = minimum;
+  database.GameScore.ScoreDeductionBasedOnTimePoints = points;
+  database.GameScore.ScoreDeductionIntervalInSeconds = interval;
+  EXPECT_EQ(handler->GetTimeBasedBonus(seconds), expected);
+  handler->SetCurrentScore(40);
+  EXPECT_EQ(handler->GetTotalScore(seconds), 40 + expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, TimeBonusTest,
+                         ::testing::Values(BonusCase{0, 600, 0, 2, 1, 600}, BonusCase{299, 600, 0, 2, 1, 2},
+                                           BonusCase{300, 600, 0, 2, 1, 0}, BonusCase{1000, 600, 0, 2, 1, 0},
+                                           BonusCase{1000, 600, 0, 2, 0, 600},   // zero interval deducts nothing
+                                           BonusCase{1000, 600, 50, 2, 1, 50},   // the minimum holds
+                                           BonusCase{7, 600, 0, 2, 3, 596},      // 14 / 3 truncates to 4
+                                           BonusCase{2000000000, 600, 0, 2, 1, 0}));  // no overflow
+
+TEST(GameScoreDatabaseTest, AssetValuesReplaceTheInitialOnesAndMissingOnesStay) {
+  GameScoreDatabase db = GameScoreDatabase::FromText(R"({"GameScore":{"TipCostPoints":7, "MagicWandCostPoints":1}})");
+  GameScore expected;
+  expected.TipCostPoints = 7;
+  expected.MagicWandCostPoints = 1;
+  EXPECT_EQ(db.GameScore, expected);
+}
+
+TEST(GameScoreDatabaseTest, EmptyOrDamagedAssetGivesTheInitialValues) {
+  for (const char* text : {"", "{\"GameScore\":{\"TipCostPoints\":", "not json", "{\"GameScore\":{\"TipCostPoints\":\"x\"}}"}) {
+    EXPECT_EQ(GameScoreDatabase::FromText(text).GameScore, GameScore{}) << text;
+  }
+}
+
+TEST(GameScoreDatabaseTest, LoadsTheAssetByItsPathAndFallsBackWhenItIsMissing) {
+  const auto root = std::filesystem::temp_directory_path() / ("klondike-score-asset-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Databases");
+  engine::Resources::SetRoot(root);
+  EXPECT_EQ(GameScoreDatabase::Load().GameScore, GameScore{});
+  std::ofstream(root / "Databases" / "GameScoreDatabase.json") << R"({"GameScore":{"UndoCostPoints":9}})";
+  EXPECT_EQ(GameScoreDatabase::Load().GameScore.UndoCostPoints, 9);
+  engine::Resources::SetRoot({});
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
