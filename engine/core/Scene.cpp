@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -29,6 +30,14 @@ void Guarded(const Component& component, const char* step, Step&& run) {
 Scene::Scene() : tweens_(std::make_unique<TweenEngine>()) { AddSystem(FrameStage::AfterUpdate, *tweens_); }
 
 Scene::~Scene() { Clear(); }
+
+PhysicsWorld& Scene::Physics() {
+  if (!physics_) {
+    physics_ = std::make_unique<PhysicsWorld>();
+    AddSystem(FrameStage::BeforeUpdate, *physics_);
+  }
+  return *physics_;
+}
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   auto object = std::make_shared<GameObject>(*this, std::move(name));

@@ -26,6 +26,7 @@ namespace engine {
 enum class FrameStage { BeforeUpdate = 0, AfterUpdate = 1, Render = 2 };
 
 class TweenEngine;
+class PhysicsWorld;
 
 // A per-frame service of the engine (tween engine, physics world, renderer).
 class FrameSystem {
@@ -63,6 +64,9 @@ class Scene {
 
   // The scene's tween engine (engine/tween/Tweens.h), stepped at AfterUpdate.
   TweenEngine& Tweens() { return *tweens_; }
+  // The scene's collision world (engine/physics/PhysicsWorld.h), made on first
+  // use and stepped at BeforeUpdate.
+  PhysicsWorld& Physics();
 
   void AddSystem(FrameStage stage, FrameSystem& system);
   void RemoveSystem(FrameSystem& system);
@@ -126,6 +130,7 @@ class Scene {
 
   // Declared first so that it is destroyed last, after every object is gone.
   std::unique_ptr<TweenEngine> tweens_;
+  std::unique_ptr<PhysicsWorld> physics_;
   Time time_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Transform*> rootTransforms_;
