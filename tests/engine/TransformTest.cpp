@@ -71,6 +71,10 @@ struct EulerCase {
   glm::vec3 read;
 };
 
+void PrintTo(const EulerCase& c, std::ostream* out) {
+  *out << "(" << c.set.x << ", " << c.set.y << ", " << c.set.z << ")";
+}
+
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerRoundTrip, ReadsBackNormalised) {
@@ -84,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EulerRoundTrip,
                          ::testing::Values(EulerCase{{0, -180, 0}, {0, 180, 0}}, EulerCase{{0, 180, 0}, {0, 180, 0}},
                                            EulerCase{{0, 179.9f, 0}, {0, 179.9f, 0}},
                                            EulerCase{{-70, 0, 0}, {290, 0, 0}}, EulerCase{{10, 20, 30}, {10, 20, 30}},
-                                           EulerCase{{0, 0, -20}, {0, 0, 340}}, EulerCase{{0, 360, 0}, {0, 0, 0}}));
+                                           EulerCase{{0, 0, -20}, {0, 0, 340}}, EulerCase{{0, 360, 0}, {0, 0, 0}}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Euler, ExactlyHalfTurnReadsExactly180AndNearlyHalfTurnDoesNot) {
   Scene scene;
