@@ -371,7 +371,13 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(s.scaledCenter)), s.shape.get());
     smallest = std::min(smallest, Smallest(s.builtHalfExtents));
   }
-  if (!bs.colliders.empty()) shape = compound.get();
+  // A single centred box is the body's shape itself: Bullet sweeps only convex
+  // shapes for continuous detection, and a compound is not one.
+  if (bs.colliders.size() == 1 && bs.colliders.front()->state_->scaledCenter == glm::vec3(0.0f)) {
+    shape = bs.colliders.front()->state_->shape.get();
+  } else if (!bs.colliders.empty()) {
+    shape = compound.get();
+  }
   rb.setCollisionShape(shape);
   bs.compound = std::move(compound);
 

@@ -56,6 +56,8 @@ class Rigidbody : public Component {
   bool IsKinematic() const { return isKinematic_; }
   void SetIsKinematic(bool kinematic);
   CollisionDetectionMode GetCollisionDetectionMode() const { return collisionDetection_; }
+  // Continuous detection needs a convex shape: it applies to a body of one box
+  // collider centred on its object (a card); others are detected discretely.
   void SetCollisionDetectionMode(CollisionDetectionMode mode);
   std::uint32_t Constraints() const { return constraints_; }
   void SetConstraints(std::uint32_t constraints);
