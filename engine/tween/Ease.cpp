@@ -20,33 +20,54 @@ float InOutSine(float t) { return -(std::cos(kPi * t) - 1.0f) * 0.5f; }
 
 float InQuad(float t) { return t * t; }
 float OutQuad(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
-float InOutQuad(float t) { return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) * 0.5f; }
+float InOutQuad(float t) {
+  const float u = -2.0f * t + 2.0f;
+  return t < 0.5f ? 2.0f * t * t : 1.0f - u * u * 0.5f;
+}
 
 float InCubic(float t) { return t * t * t; }
-float OutCubic(float t) { return 1.0f - std::pow(1.0f - t, 3.0f); }
-float InOutCubic(float t) { return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) * 0.5f; }
+float OutCubic(float t) {
+  const float u = 1.0f - t;
+  return 1.0f - u * u * u;
+}
+float InOutCubic(float t) {
+  const float u = -2.0f * t + 2.0f;
+  return t < 0.5f ? 4.0f * t * t * t : 1.0f - u * u * u * 0.5f;
+}
 
 float InQuart(float t) { return t * t * t * t; }
-float OutQuart(float t) { return 1.0f - std::pow(1.0f - t, 4.0f); }
-float InOutQuart(float t) { return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) * 0.5f; }
+float OutQuart(float t) {
+  const float u = (1.0f - t) * (1.0f - t);
+  return 1.0f - u * u;
+}
+float InOutQuart(float t) {
+  const float u = (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f);
+  return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - u * u * 0.5f;
+}
 
 float InQuint(float t) { return t * t * t * t * t; }
-float OutQuint(float t) { return 1.0f - std::pow(1.0f - t, 5.0f); }
-float InOutQuint(float t) { return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) * 0.5f; }
+float OutQuint(float t) {
+  const float u = 1.0f - t;
+  return 1.0f - u * u * u * u * u;
+}
+float InOutQuint(float t) {
+  const float u = -2.0f * t + 2.0f;
+  return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - u * u * u * u * u * 0.5f;
+}
 
-float InExpo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }
-float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
+float InExpo(float t) { return t <= 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f); }
+float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t); }
 float InOutExpo(float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
-  return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) * 0.5f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) * 0.5f;
+  return t < 0.5f ? std::exp2(20.0f * t - 10.0f) * 0.5f : (2.0f - std::exp2(-20.0f * t + 10.0f)) * 0.5f;
 }
 
 float InCirc(float t) { return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t)); }
 float OutCirc(float t) { return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f))); }
 float InOutCirc(float t) {
   return t < 0.5f ? (1.0f - std::sqrt(std::max(0.0f, 1.0f - 4.0f * t * t))) * 0.5f
-                  : (std::sqrt(std::max(0.0f, 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f))) + 1.0f) * 0.5f;
+                  : (std::sqrt(std::max(0.0f, 1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f))) + 1.0f) * 0.5f;
 }
 
 float InBack(float t) { return (kBack + 1.0f) * t * t * t - kBack * t * t; }
@@ -55,8 +76,10 @@ float OutBack(float t) {
   return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
 }
 float InOutBack(float t) {
-  return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) * 0.5f
-                  : (std::pow(2.0f * t - 2.0f, 2.0f) * ((kBackInOut + 1.0f) * (t * 2.0f - 2.0f) + kBackInOut) + 2.0f) * 0.5f;
+  const float a = 2.0f * t;
+  const float b = 2.0f * t - 2.0f;
+  return t < 0.5f ? (a * a * ((kBackInOut + 1.0f) * a - kBackInOut)) * 0.5f
+                  : (b * b * ((kBackInOut + 1.0f) * b + kBackInOut) + 2.0f) * 0.5f;
 }
 
 float OutBounce(float t) {

@@ -62,6 +62,7 @@ struct SequenceItem {
 };
 
 struct TweenEngine::Data {
+  std::uint32_t slot = 0;
   std::uint32_t generation = 1;
   State state = State::Free;
   Kind kind = Kind::Float;
@@ -75,6 +76,7 @@ struct TweenEngine::Data {
   std::uint32_t parent = kNoSlot;  // the sequence that plays this tween
 
   float duration = 0.0f;
+  double inverseDuration = 0.0;
   float delay = 0.0f;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
@@ -90,10 +92,15 @@ struct TweenEngine::Data {
   glm::vec4 to{0.0f};
   glm::quat qFrom{1, 0, 0, 0};
   glm::quat qTo{1, 0, 0, 0};
+  glm::quat axisTurns[3];      // literal mode: the fixed factors of the axes that do not turn
+  std::uint8_t turningAxes = 0;  // literal mode: bit per axis whose angle changes
+  float angle = 0.0f;          // between qFrom and qTo, radians
+  float inverseSine = 0.0f;    // 1 / sin(angle), 0 when they nearly coincide
   Setter setter;
+  std::function<void()> onUpdate;
+  // Below: what a step does not touch.
   std::function<glm::vec4()> getter;
   std::function<void()> onStart;
-  std::function<void()> onUpdate;
   std::function<void()> onComplete;
 
   std::vector<glm::vec3> shake;  // offsets of a shake, the last one zero
@@ -113,10 +120,11 @@ struct TweenEngine::Impl {
   TweenEngine& engine;
   std::vector<std::unique_ptr<Data[]>> chunks;
   std::vector<std::uint32_t> freeSlots;
-  std::vector<std::uint32_t> active;   // advanced by Step, in creation order
-  std::vector<std::uint32_t> pending;  // started while the engine was busy
+  std::vector<Data*> active;   // advanced by Step, in creation order
+  std::vector<Data*> pending;  // started while the engine was busy
   std::size_t liveTweens = 0;
   std::size_t liveSequences = 0;
+  std::size_t deaths = 0;  // dead slots not yet reclaimed
   int busy = 0;
 
   explicit Impl(TweenEngine& e) : engine(e) {}
@@ -145,13 +153,6 @@ struct TweenEngine::Impl {
     if (slot / kChunkSize >= chunks.size()) return nullptr;
     Data& d = At(slot);
     return d.generation == generation && d.state == State::Active ? &d : nullptr;
-  }
-  std::uint32_t SlotOf(const Data& d) const {
-    for (std::size_t c = 0; c < chunks.size(); ++c) {
-      const Data* base = chunks[c].get();
-      if (&d >= base && &d < base + kChunkSize) return static_cast<std::uint32_t>(c * kChunkSize + (&d - base));
-    }
-    return kNoSlot;
   }
 
   void Reserve(std::size_t slots);
@@ -186,6 +187,7 @@ void TweenEngine::Impl::Reserve(std::size_t slots) {
   while (chunks.size() * kChunkSize < slots) {
     const auto first = static_cast<std::uint32_t>(chunks.size() * kChunkSize);
     chunks.push_back(std::make_unique<Data[]>(kChunkSize));
+    for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks.back()[i].slot = first + i;
     for (std::uint32_t i = kChunkSize; i-- > 0;) freeSlots.push_back(first + i);
   }
   active.reserve(slots);
@@ -208,13 +210,14 @@ std::uint32_t TweenEngine::Impl::Allocate(bool sequence) {
   freeSlots.pop_back();
   Data& d = At(slot);
   d.state = State::Active;
-  (busy > 0 ? pending : active).push_back(slot);
+  (busy > 0 ? pending : active).push_back(&d);
   return slot;
 }
 
 void TweenEngine::Impl::MarkDead(Data& d) {
   if (d.state != State::Active) return;
   d.state = State::Dead;
+  ++deaths;
   --(d.kind == Kind::Sequence ? liveSequences : liveTweens);
   if (d.kind == Kind::Sequence) {
     for (SequenceItem& item : d.items) {
@@ -248,23 +251,25 @@ void TweenEngine::Impl::Release(std::uint32_t slot) {
 }
 
 void TweenEngine::Impl::Flush() {
+  if (deaths == 0 && pending.empty()) return;
   ++busy;
+  deaths = 0;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < active.size(); ++i) {
-    const std::uint32_t slot = active[i];
-    if (At(slot).state == State::Dead) {
-      Release(slot);
+    Data* d = active[i];
+    if (d->state == State::Dead) {
+      Release(d->slot);
     } else {
-      active[kept++] = slot;
+      active[kept++] = d;
     }
   }
   active.resize(kept);
   for (std::size_t i = 0; i < pending.size(); ++i) {
-    const std::uint32_t slot = pending[i];
-    if (At(slot).state == State::Dead) {
-      Release(slot);
+    Data* d = pending[i];
+    if (d->state == State::Dead) {
+      Release(d->slot);
     } else {
-      active.push_back(slot);
+      active.push_back(d);
     }
   }
   pending.clear();
@@ -274,6 +279,33 @@ void TweenEngine::Impl::Flush() {
 // ---------------------------------------------------------------------------
 // Playing
 // ---------------------------------------------------------------------------
+
+namespace {
+
+glm::vec3 ShakeOffset(const std::vector<glm::vec3>& offsets, float progress) {
+  if (offsets.empty()) return glm::vec3(0.0f);
+  const float s = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(offsets.size());
+  const auto index = std::min(static_cast<std::size_t>(s), offsets.size() - 1);
+  const glm::vec3 before = index == 0 ? glm::vec3(0.0f) : offsets[index - 1];
+  return glm::mix(before, offsets[index], std::min(s - static_cast<float>(index), 1.0f));
+}
+
+// The turn of `degrees` about axis 0 (x), 1 (y) or 2 (z).
+glm::quat AxisTurn(int axis, float degrees) {
+  const float half = glm::radians(degrees) * 0.5f;
+  const float s = std::sin(half);
+  return glm::quat(std::cos(half), axis == 0 ? s : 0.0f, axis == 1 ? s : 0.0f, axis == 2 ? s : 0.0f);
+}
+
+// Spherical interpolation with the angle found when the tween started.
+glm::quat Slerp(glm::quat from, glm::quat to, float angle, float inverseSine, float p) {
+  if (inverseSine == 0.0f) return glm::normalize(from + (to - from) * p);
+  const float a = std::sin((1.0f - p) * angle) * inverseSine;
+  const float b = std::sin(p * angle) * inverseSine;
+  return glm::normalize(from * a + to * b);
+}
+
+}  // namespace
 
 void TweenEngine::Impl::ReadStart(Data& d) {
   Transform* t = d.transform;
@@ -287,10 +319,21 @@ void TweenEngine::Impl::ReadStart(Data& d) {
       const bool world = d.kind == Kind::Rotate;
       if (d.literal) {
         d.from = glm::vec4(world ? t->EulerAngles() : t->LocalEulerAngles(), 0.0f);
+        d.turningAxes = 0;
+        for (int a = 0; a < 3; ++a) {
+          if (d.from[a] != d.to[a]) d.turningAxes |= static_cast<std::uint8_t>(1u << a);
+          d.axisTurns[a] = AxisTurn(a, d.from[a]);
+        }
       } else {
         d.qFrom = world ? t->Rotation() : t->LocalRotation();
         d.qTo = QuatFromEuler(glm::vec3(d.to));
-        if (glm::dot(d.qFrom, d.qTo) < 0.0f) d.qTo = -d.qTo;
+        float cosine = glm::dot(d.qFrom, d.qTo);
+        if (cosine < 0.0f) {
+          d.qTo = -d.qTo;
+          cosine = -cosine;
+        }
+        d.angle = std::acos(std::min(cosine, 1.0f));
+        d.inverseSine = cosine < 0.9995f ? 1.0f / std::sin(d.angle) : 0.0f;
       }
       break;
     }
@@ -306,30 +349,19 @@ void TweenEngine::Impl::ReadStart(Data& d) {
 }
 
 float TweenEngine::Impl::ProgressAt(const Data& d, double t) const {
-  if (d.duration <= 0.0f) return d.ease(1.0f);
+  if (d.inverseDuration == 0.0) return d.ease(1.0f);
   // A time on a loop boundary (within the slack) still belongs to the loop that ends there.
-  const double loops = t / d.duration;
-  const double whole = std::max(0.0, std::ceil(loops - kSlack) - 1.0);
-  auto frac = static_cast<float>(loops - whole);
-  if (d.loopType == LoopType::Yoyo && static_cast<long>(whole) % 2 == 1) frac = 1.0f - frac;
+  const double loops = t * d.inverseDuration;
+  const double shifted = loops - kSlack;
+  const long whole = shifted > 0.0 ? static_cast<long>(shifted) : 0;
+  auto frac = static_cast<float>(loops - static_cast<double>(whole));
+  if (d.loopType == LoopType::Yoyo && whole % 2 == 1) frac = 1.0f - frac;
   return d.ease(std::clamp(frac, 0.0f, 1.0f));
 }
 
 float TweenEngine::Impl::FinalProgress(const Data& d) const {
   return d.loops > 0 && d.loopType == LoopType::Yoyo && d.loops % 2 == 0 ? 0.0f : 1.0f;
 }
-
-namespace {
-
-glm::vec3 ShakeOffset(const std::vector<glm::vec3>& offsets, float progress) {
-  if (offsets.empty()) return glm::vec3(0.0f);
-  const float s = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(offsets.size());
-  const auto index = std::min(static_cast<std::size_t>(s), offsets.size() - 1);
-  const glm::vec3 before = index == 0 ? glm::vec3(0.0f) : offsets[index - 1];
-  return glm::mix(before, offsets[index], std::min(s - static_cast<float>(index), 1.0f));
-}
-
-}  // namespace
 
 void TweenEngine::Impl::Apply(Data& d, float p) {
   Transform* t = d.transform;
@@ -342,9 +374,13 @@ void TweenEngine::Impl::Apply(Data& d, float p) {
     case Kind::RotateLocal: {
       glm::quat q;
       if (d.literal) {
-        q = QuatFromEuler(p == 1.0f ? glm::vec3(d.to) : glm::vec3(v));
+        // q = Ry * Rx * Rz as the Euler convention has it; only the turning axes cost a sine.
+        const glm::vec4 angles = p == 1.0f ? d.to : v;
+        glm::quat factor[3];
+        for (int a = 0; a < 3; ++a) factor[a] = d.turningAxes & (1u << a) ? AxisTurn(a, angles[a]) : d.axisTurns[a];
+        q = factor[1] * factor[0] * factor[2];
       } else {
-        q = p == 1.0f ? d.qTo : glm::normalize(glm::slerp(d.qFrom, d.qTo, p));
+        q = p == 1.0f ? d.qTo : Slerp(d.qFrom, d.qTo, d.angle, d.inverseSine, p);
       }
       if (d.kind == Kind::Rotate) {
         t->SetRotation(q);
@@ -570,6 +606,7 @@ void TweenEngine::SetDefaultEase(Ease ease) { defaultEase_ = ease == Ease::Unset
   Data& d = impl_->At(slot);                                                             \
   d.kind = kindValue;                                                                    \
   d.duration = std::max(settings.duration, 0.0f);                                        \
+  d.inverseDuration = d.duration > 0.0f ? 1.0 / d.duration : 0.0;                        \
   d.delay = std::max(settings.delay, 0.0f);                                              \
   d.loops = settings.loops < 0 ? -1 : std::max(settings.loops, 1);                       \
   d.loopType = settings.loopType;                                                        \
@@ -742,8 +779,8 @@ int TweenEngine::Impl::KillWhere(bool complete, const std::function<bool(const D
   const std::size_t activeCount = active.size();
   const std::size_t pendingCount = pending.size();
   int killed = 0;
-  auto consider = [&](std::uint32_t slot) {
-    Data& d = At(slot);
+  auto consider = [&](Data* candidate) {
+    Data& d = *candidate;
     if (d.state != State::Active || !match(d)) return;
     if (d.parent != kNoSlot && At(d.parent).state != State::Active) return;
     ++killed;
@@ -771,8 +808,8 @@ int TweenEngine::KillAll(bool complete) {
 }
 
 bool TweenEngine::IsTweening(const GameObject& target) const {
-  auto matches = [&](std::uint32_t slot) {
-    const Data& d = impl_->At(slot);
+  auto matches = [&](const Data* candidate) {
+    const Data& d = *candidate;
     return d.state == State::Active && !(d.completed && d.parent == kNoSlot) && d.hasTarget && d.object == &target &&
            !d.TargetGone();
   };
@@ -791,7 +828,7 @@ void TweenEngine::Advance(float deltaSeconds) {
   const double dt = deltaSeconds;
   // Additions wait in the pending list, so this list keeps its size and order.
   for (std::size_t i = 0; i < impl.active.size(); ++i) {
-    Data& d = impl.At(impl.active[i]);
+    Data& d = *impl.active[i];
     if (d.state != State::Active || d.paused || d.parent != kNoSlot) continue;
     if (d.TargetGone()) {
       impl.MarkDead(d);
