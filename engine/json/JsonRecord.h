@@ -48,6 +48,10 @@ JsonResult<T> FromJson(std::string_view text) {
     json_detail::Json parsed = json_detail::Json::parse(text.begin(), text.end());
     T value{};
     std::string path = json_detail::TypeName<T>();
+    if (parsed.is_null() && !json_detail::IsOptional<T>::value) {
+      result.error = path + ": expected a value, found null";
+      return result;
+    }
     if (!json_detail::Read(parsed, value, path, result.error)) return result;
     result.value = std::move(value);
     result.ok = true;

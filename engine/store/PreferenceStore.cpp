@@ -302,16 +302,20 @@ bool PreferenceStore::Flush() {
 
 namespace {
 std::atomic<PreferenceStore*> usedStore{nullptr};
-}
+std::atomic<bool> warnedWithoutStore{false};
+}  // namespace
 
-void PlayerPrefs::Use(PreferenceStore* store) { usedStore.store(store); }
+void PlayerPrefs::Use(PreferenceStore* store) {
+  usedStore.store(store);
+  warnedWithoutStore.store(false);
+}
 
 PreferenceStore& PlayerPrefs::Store() {
   if (PreferenceStore* store = usedStore.load()) return *store;
-  static std::unique_ptr<PreferenceStore> fallback = [] {
+  static std::unique_ptr<PreferenceStore> fallback = PreferenceStore::InMemory();
+  if (!warnedWithoutStore.exchange(true)) {
     Log::Warning("PlayerPrefs: no preference store in use; preferences are kept in memory only");
-    return PreferenceStore::InMemory();
-  }();
+  }
   return *fallback;
 }
 

@@ -84,7 +84,7 @@ class PreferenceStore {
 
 // The process-wide preferences the game reads and writes. The app points it at
 // its store with Use(); until then (or after Use(nullptr)) it keeps values in
-// memory and warns once that nothing will be kept.
+// memory and warns once (again after each Use) that nothing will be kept.
 class PlayerPrefs {
  public:
   static void Use(PreferenceStore* store);

@@ -136,7 +136,10 @@ bool ReadInteger(const Json& json, Target& out, const std::string& path, std::st
   using Limits = std::numeric_limits<Target>;
   if (json.is_number_unsigned()) {
     auto v = json.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(Limits::max())) return Mismatch(json, "a smaller integer", path, error);
+    if (v > static_cast<std::uint64_t>(Limits::max())) {
+      error = path + ": integer " + std::to_string(v) + " out of range";
+      return false;
+    }
     out = static_cast<Target>(v);
     return true;
   }
