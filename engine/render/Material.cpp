@@ -32,6 +32,20 @@ float Material::GetFloat(std::string_view property, float fallback) const {
 
 bool Material::HasFloat(std::string_view property) const { return floats_.find(property) != floats_.end(); }
 
+void Material::SetColor(std::string_view property, glm::vec4 value) {
+  auto found = colors_.find(property);
+  if (found != colors_.end()) {
+    found->second = value;
+  } else {
+    colors_.emplace(std::string(property), value);
+  }
+}
+
+glm::vec4 Material::GetColor(std::string_view property, glm::vec4 fallback) const {
+  auto found = colors_.find(property);
+  return found != colors_.end() ? found->second : fallback;
+}
+
 std::shared_ptr<Material> Material::Clone() const { return std::make_shared<Material>(*this); }
 
 }  // namespace engine

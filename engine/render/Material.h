@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
+#include "engine/render/Sprite.h"
+
 namespace engine {
 
 enum class ShaderKind { Default, Dissolve, Sky };
@@ -28,6 +32,12 @@ class Material {
   // The value set, or the shader's default for a known property, or fallback.
   float GetFloat(std::string_view property, float fallback = 0.0f) const;
   bool HasFloat(std::string_view property) const;
+  // Colour settings ("_Color" tints every sprite drawn with it, "_Tint" the sky).
+  void SetColor(std::string_view property, glm::vec4 value);
+  glm::vec4 GetColor(std::string_view property, glm::vec4 fallback = glm::vec4(1.0f)) const;
+  // The picture of a sky (wrapped around the viewer, left edge meeting right edge).
+  const SpritePtr& MainTexture() const { return mainTexture_; }
+  void SetMainTexture(SpritePtr sprite) { mainTexture_ = std::move(sprite); }
 
   std::shared_ptr<Material> Clone() const;
 
@@ -35,6 +45,8 @@ class Material {
   ShaderKind kind_;
   std::string name_;
   std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, glm::vec4, std::less<>> colors_;
+  SpritePtr mainTexture_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

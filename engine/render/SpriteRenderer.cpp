@@ -15,9 +15,14 @@ void SpriteRenderer::SetMaterial(MaterialPtr material) {
   material_ = material ? std::move(material) : Material::Default();
 }
 
+glm::vec2 SpriteRenderer::Size() const {
+  if (drawMode_ == SpriteDrawMode::Simple) return sprite_ ? sprite_->WorldSize() : glm::vec2(0.0f);
+  return size_;
+}
+
 bool SpriteRenderer::WorldCorners(glm::vec3 out[4]) const {
   if (!sprite_) return false;
-  glm::vec2 size = sprite_->WorldSize();
+  glm::vec2 size = Size();
   glm::vec2 low = -sprite_->Pivot() * size;
   glm::vec2 high = low + size;
   const glm::mat4 m = GetTransform().LocalToWorldMatrix();

@@ -15,6 +15,10 @@
 
 namespace engine {
 
+// Simple draws the picture at its own size; Sliced stretches its middle and keeps
+// its nine-slice borders to fill Size; Tiled repeats it over Size.
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
 class SpriteRenderer : public Component {
  public:
   SpriteRenderer() = default;
@@ -39,6 +43,12 @@ class SpriteRenderer : public Component {
   // nullptr puts back the shared default material.
   void SetMaterial(MaterialPtr material);
 
+  SpriteDrawMode DrawMode() const { return drawMode_; }
+  void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+  // The drawn size in local units: the sprite's own size in Simple mode, the set size otherwise.
+  glm::vec2 Size() const;
+  void SetSize(glm::vec2 size) { size_ = size; }
+
   bool FlipX() const { return flipX_; }
   void SetFlipX(bool flip) { flipX_ = flip; }
   bool FlipY() const { return flipY_; }
@@ -58,6 +68,8 @@ class SpriteRenderer : public Component {
   std::string sortingLayerName_ = "Default";
   int sortingLayerIndex_ = 0;
   int sortingOrder_ = 0;
+  SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+  glm::vec2 size_{1.0f};
   bool flipX_ = false;
   bool flipY_ = false;
 };
