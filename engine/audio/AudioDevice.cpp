@@ -31,7 +31,10 @@ AudioDevice& AudioDevice::Instance() {
 }
 
 bool AudioDevice::EnsureOpen() {
-  if (state_ == State::Closed) state_ = TryOpen() ? State::Open : State::Silent;
+  if (state_ == State::Closed) {
+    mixerOpen_ = TryOpen();
+    state_ = mixerOpen_ ? State::Open : State::Silent;
+  }
   return state_ == State::Open;
 }
 
@@ -39,7 +42,7 @@ bool AudioDevice::TryOpen() {
   if (!OpenMixer()) {
     Log::Warning("No sound output (", SDL_GetError(), "); mixing into the silent output instead");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!OpenMixer()) {
       Log::Warning("No silent output either (", SDL_GetError(), "); sounds are only timed");
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -59,12 +62,16 @@ bool AudioDevice::TryOpen() {
   return true;
 }
 
-void AudioDevice::UseSilentOutput() {
-  if (state_ == State::Open) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+void AudioDevice::SetSilent(bool silent) {
+  if (silent) {
+    if (state_ == State::Open) {
+      Mix_HaltChannel(-1);
+      Mix_HaltMusic();
+    }
+    state_ = State::Silent;
+  } else if (state_ == State::Silent) {
+    state_ = mixerOpen_ ? State::Open : State::Closed;
   }
-  state_ = State::Silent;
 }
 
 int AudioDevice::FreeChannel() {

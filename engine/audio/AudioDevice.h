@@ -32,8 +32,9 @@ class AudioDevice {
   // Opens the output if that has not been tried yet; true when sound is mixed.
   bool EnsureOpen();
   State GetState() const { return state_; }
-  // Makes the device silent from now on (for machines without sound, and tests).
-  void UseSilentOutput();
+  // Silences the device (nothing reaches the mixer) or, when it had opened,
+  // brings the mixer back; for players without sound, and tests.
+  void SetSilent(bool silent);
   // Samples per second and output channels of the mix (0 while silent or closed).
   int Frequency() const { return frequency_; }
   int OutputChannels() const { return outputChannels_; }
@@ -59,6 +60,7 @@ class AudioDevice {
   int FreeChannel();
 
   State state_ = State::Closed;
+  bool mixerOpen_ = false;
   int frequency_ = 0;
   int outputChannels_ = 0;
   int bytesPerSample_ = 0;
