@@ -162,6 +162,11 @@ void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd)
   playerMovements.erase(playerMovements.begin() + static_cast<std::ptrdiff_t>(index));
   StoreMovements();
 
+  if (!gameAnimation) {
+    engine::Log::Error("PlayerMovementHandler: undo without an animation facade; nothing moves");
+    if (undoAnimationEnd) undoAnimationEnd();
+    return;
+  }
   if (!CanPlayBack(movement)) {
     engine::Log::Warning("PlayerMovementHandler: the table no longer holds what movement ",
                          static_cast<int>(movement.playerMovementType), " left; it is dropped without moving cards");
@@ -262,12 +267,7 @@ void PlayerMovementHandler::UndoCardMove(const PlayerMovement& movement, Action 
   auto* pile = dynamic_cast<Pile*>(movement.GetOldTableSpot());
   Card* uncovered = pile ? pile->GetTopCard() : nullptr;
   if (movement.needsFlip && uncovered) {
-    if (gameAnimation) {
-      gameAnimation->HideCard(*uncovered, 0.0f, std::move(returnStep));
-    } else {
-      uncovered->FlipDown();
-      returnStep();
-    }
+    gameAnimation->HideCard(*uncovered, 0.0f, std::move(returnStep));
     return;
   }
   returnStep();
@@ -294,25 +294,15 @@ void PlayerMovementHandler::UndoMagicWand(const PlayerMovement& movement, Action
     } else {
       ++faceUp;
     }
-    if (gameAnimation) {
-      gameAnimation->MoveCardTo(
-          *card, destination, 0.0f,
-          [soundEffects] {
-            if (soundEffects) soundEffects->PlayMovingCard();
-          },
-          done);
-    } else {
-      card->GetTransform().SetPosition(destination);
-    }
+    gameAnimation->MoveCardTo(
+        *card, destination, 0.0f,
+        [soundEffects] {
+          if (soundEffects) soundEffects->PlayMovingCard();
+        },
+        done);
     pile.AttachCard(*card, true);
-    if (!gameAnimation) done();
   }
-  if (gameAnimation) {
-    gameAnimation->HideCard(*magicCard, 0.0f, done);
-  } else {
-    magicCard->FlipDown();
-    done();
-  }
+  gameAnimation->HideCard(*magicCard, 0.0f, done);
 }
 
 void PlayerMovementHandler::UndoStockDraw(const PlayerMovement& movement, Action end) {
@@ -322,17 +312,7 @@ void PlayerMovementHandler::UndoStockDraw(const PlayerMovement& movement, Action
   const int count = static_cast<int>(cards.size());
   waste.DetachCards(cards);
 
-  if (!gameAnimation) {
-    // Listed stock top first: the last goes down first, so the stock gets its old order back.
-    for (int i = count - 1; i >= 0; --i) {
-      cards[i]->GetTransform().SetPosition(stock.GetAttachingCardPosition());
-      cards[i]->FlipDown();
-      stock.AttachCard(*cards[i], true);
-    }
-    waste.ReorganizeCards();
-    if (end) end();
-    return;
-  }
+  // Listed stock top first, they land in reverse: the stock gets its old order back.
   // The cards' return and the fan's spread both end before `end`, which runs once.
   Action done = JoinOf(2, std::move(end));
   gameAnimation->UndoCardsBoughtFromStock(cards, waste, stock, done);
@@ -349,16 +329,7 @@ void PlayerMovementHandler::UndoReplenish(const PlayerMovement& movement, Action
   auto& waste = static_cast<Waste&>(*movement.GetOldTableSpot());
   auto& stock = static_cast<Stock&>(*movement.GetNewTableSpot());
   std::vector<Card*> cards = stock.GetAllAttachedCards();
-
-  if (!gameAnimation) {
-    for (int i = static_cast<int>(cards.size()) - 1; i >= 0; --i) {
-      cards[i]->FlipUp();
-      waste.AttachCard(*cards[i], true);
-    }
-    waste.ReorganizeCards();
-    if (end) end();
-    return;
-  }
+  // Landing in reverse again restores the waste's order.
   gameAnimation->SendCardsBackToWaste(std::move(cards), stock, waste, std::move(end));
 }
 

@@ -32,7 +32,7 @@ class ISoundEffects;
 
 class PlayerMovementHandler : public engine::Component, public IPlayerMovementHandler {
  public:
-  // Without an animation facade every undo lands at once (rule tests).
+  // Set in the scene; undo plays through it.
   void SetGameAnimation(GameAnimation* animation) { gameAnimation = animation; }
   void SetSoundEffects(ISoundEffects* sounds) { this->sounds = sounds; }
 

@@ -1,0 +1,37 @@
+// The saved form of the table and its checks: builds the spots' records for
+// the saved game (stock, waste, the piles, the foundations), stores the whole
+// snapshot, and checks a stored snapshot against the real table before a
+// resume lays it out. Called by the match handler when it saves and resumes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/DrawMode.h"
+#include "persistence/SavedGame.h"
+#include "persistence/TableSpotData.h"
+
+namespace klondike {
+
+class Deck;
+class TableSpot;
+class TableSpots;
+
+class TableSnapshot {
+ public:
+  // The order in which spots are saved: stock, waste, the seven piles, the four foundations.
+  static std::vector<TableSpot*> SpotsInSaveOrder(const TableSpots& tableSpots);
+  // One record per spot, in the order given, with every attached card.
+  static std::vector<TableSpotData> BuildTableSpotsData(const std::vector<TableSpot*>& spots);
+  // Builds the snapshot and stores it (flushed).
+  static void SaveGame(const TableSpots& tableSpots, DrawMode drawMode, bool vegasMode, int score, int movements,
+                       std::string timeElapsed, int magicWandClicks, int gameSeed);
+  // Why the stored table cannot be laid out on this table (a spot or card name
+  // that does not exist, a card listed twice or not at all), or nothing when it
+  // can. A resume must not start from a snapshot this refuses.
+  static std::optional<std::string> FindRestoreProblem(const SavedGame& savedGame, const Deck& deck,
+                                                       const TableSpots& tableSpots);
+};
+
+}  // namespace klondike

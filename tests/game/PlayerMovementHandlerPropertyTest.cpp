@@ -1,0 +1,85 @@
+// Plays random legal moves, magic wands, draws and replenishes on many deals,
+// then undoes them one by one: at every step back the table, its saved form and
+// the movement list must be exactly what they were before that action.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/Card.h"
+#include "game/PlayerMovementHandler.h"
+#include "game/Solutioner.h"
+#include "game/Stock.h"
+#include "game/TableSpots.h"
+#include "game/Waste.h"
+#include "tests/game/PlayTable.h"
+
+using namespace klondike;
+using namespace klondike::testing_table;
+
+namespace {
+
+constexpr int kSeeds = 40;
+constexpr int kActionsPerDeal = 60;
+
+// Plays one random action; false when none was possible.
+bool PlayRandomAction(PlayTable& t, engine::Random& random, int& magicWands) {
+  const std::vector<Move> moves = t.LegalMoves();
+  Stock& stock = *t.table.tableSpots->StockSpot;
+  const bool canTouchStock = stock.CardCount() > 0 || t.table.tableSpots->WasteSpot->CardCount() > 0;
+  const int roll = random.Range(0, 10);
+
+  if (roll == 0 && magicWands < 3) {
+    TableSpot* destination = nullptr;
+    if (Card* card = t.solver->FindMagicMove(destination)) {
+      ++magicWands;
+      t.PlayMagicWand(*card, *destination);
+      return true;
+    }
+  }
+  if ((roll < 5 || !canTouchStock) && !moves.empty()) {
+    const Move& move = moves[static_cast<std::size_t>(random.Range(0, static_cast<int>(moves.size())))];
+    const auto type = random.Range(0, 2) == 0 ? PlayerMovementType::DRAG_AND_DROP : PlayerMovementType::SINGLE_TAP;
+    t.PlayMove(*move.card, *move.destination, type);
+    return true;
+  }
+  if (canTouchStock) {
+    t.TouchStock();
+    return true;
+  }
+  return false;
+}
+
+class UndoRoundTrip : public ::testing::TestWithParam<DrawMode> {};
+
+TEST_P(UndoRoundTrip, EveryUndoGivesBackTheTableAsItWasBeforeThatAction) {
+  int undone = 0;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    PlayTable t(GetParam());
+    t.Deal(seed * 7919);
+    engine::Random random(static_cast<std::uint32_t>(seed));
+    std::vector<TableState> before;
+    int magicWands = 0;
+    for (int i = 0; i < kActionsPerDeal; ++i) {
+      TableState state = t.State();
+      const std::size_t listSize = t.movements->GetAllMovements().size();
+      if (!PlayRandomAction(t, random, magicWands)) break;
+      ASSERT_TRUE(t.Settle()) << "seed " << seed << " action " << i;
+      ASSERT_EQ(t.movements->GetAllMovements().size(), listSize + 1) << "every action records one movement";
+      before.push_back(std::move(state));
+    }
+    while (!before.empty()) {
+      t.Undo();
+      ASSERT_EQ(t.State(), before.back()) << "seed " << seed << ", undoing action " << before.size() - 1;
+      before.pop_back();
+      ++undone;
+    }
+    EXPECT_EQ(t.movements->GetLastMovementToUndo(), nullptr);
+  }
+  EXPECT_GT(undone, kSeeds * kActionsPerDeal / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawModes, UndoRoundTrip, ::testing::Values(DrawMode::ONE, DrawMode::THREE),
+                         [](const auto& info) { return info.param == DrawMode::ONE ? "DrawOne" : "DrawThree"; });
+
+}  // namespace
