@@ -96,11 +96,11 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
   const glm::mat4 localToWorld = GetTransform().LocalToWorldMatrix();
-  for (int i = 0; i < count; ++i) Spawn(localToWorld);
+  for (int i = 0; i < count; ++i) Spawn(localToWorld, 0.0f);
   Refresh();
 }
 
-void ParticleSystem::Spawn(const glm::mat4& localToWorld) {
+void ParticleSystem::Spawn(const glm::mat4& localToWorld, float age) {
   if (static_cast<int>(live_.size()) >= settings_.maxParticles) return;
   Live p{};
   p.lifetime = std::max(Pick(random_, settings_.startLifetime), 1e-4f);
@@ -134,6 +134,9 @@ void ParticleSystem::Spawn(const glm::mat4& localToWorld) {
     p.position = offset;
     p.velocity = velocity;
   }
+  if (age >= p.lifetime) return;
+  p.age = age;
+  p.position += p.velocity * age;
   live_.push_back(p);
 }
 
@@ -161,14 +164,20 @@ void ParticleSystem::Simulate(float seconds) {
     const float step = std::min(left, duration - cycleTime_);
     cycleTime_ += step;
     left -= step;
+    // Each particle has already lived from the moment it was due to the end of the step.
     while (nextBurst_ < settings_.bursts.size() && settings_.bursts[nextBurst_].time <= cycleTime_) {
-      for (int i = 0; i < settings_.bursts[nextBurst_].count; ++i) Spawn(localToWorld);
+      const float age = cycleTime_ - std::max(settings_.bursts[nextBurst_].time, cycleTime_ - step) + left;
+      for (int i = 0; i < settings_.bursts[nextBurst_].count; ++i) Spawn(localToWorld, age);
       ++nextBurst_;
     }
+    const float debtBefore = emitDebt_;
     emitDebt_ += settings_.rateOverTime * step;
     const int due = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(due);
-    for (int i = 0; i < due; ++i) Spawn(localToWorld);
+    for (int i = 1; i <= due; ++i) {
+      const float dueAfter = (static_cast<float>(i) - debtBefore) / settings_.rateOverTime;
+      Spawn(localToWorld, std::max(0.0f, step - dueAfter) + left);
+    }
     if (cycleTime_ >= duration) {
       if (settings_.looping) {
         cycleTime_ = 0.0f;

@@ -152,7 +152,7 @@ class ParticleSystem : public Component {
     glm::vec4 startColor;
   };
 
-  void Spawn(const glm::mat4& localToWorld);
+  void Spawn(const glm::mat4& localToWorld, float age);
   void Refresh();
 
   ParticleSettings settings_;
