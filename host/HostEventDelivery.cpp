@@ -1,0 +1,90 @@
+#include "host/HostEventDelivery.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "host/RVLogger.h"
+#include "host/Relvane.h"
+#include "host/RemoteAttributes.h"
+
+namespace Pravik::Relvane::Internal {
+namespace {
+
+struct RestoreState {
+  bool prepared = false;
+  float timeScale = 1.0f;
+  ScreenOrientation orientation = ScreenOrientation::Portrait;
+};
+
+RestoreState& State() {
+  static RestoreState state;
+  return state;
+}
+
+engine::Time* GameTime() {
+  engine::GameObject* helper = Relvane::relvaneSceneObject();
+  if (!helper) {
+    engine::Log::Warning("Host event without the bridge's scene object: game time left as it is");
+    return nullptr;
+  }
+  return &helper->GetScene().GetTime();
+}
+
+}  // namespace
+
+void HostEventDelivery::Prepare() {
+  RestoreState& state = State();
+  if (state.prepared) return;
+  state.prepared = true;
+  if (engine::Time* time = GameTime()) state.timeScale = time->TimeScale();
+  state.orientation = DeviceScreen::Orientation();
+}
+
+void HostEventDelivery::Reset() { State() = RestoreState{}; }
+
+float HostEventDelivery::CurrentTimeScale() { return State().timeScale; }
+ScreenOrientation HostEventDelivery::CurrentOrientation() { return State().orientation; }
+
+std::optional<RVEvent::AttributeMap> HostEventDelivery::ParseAttributes(const std::optional<std::string>& attributesText) {
+  if (!attributesText) return std::nullopt;
+  auto parsed = RVEvent::AttributeMap::parse(*attributesText, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  return parsed;
+}
+
+RVEvent HostEventDelivery::Receive(const std::string& type, const std::optional<std::string>& attributesText,
+                                   RVLogger& logger) {
+  RestoreState& state = State();
+  if (type == BANNER_PRESENT) {
+    logger.Verbose("Banner Present - Will change TimeScale to 0");
+    if (engine::Time* time = GameTime()) {
+      state.timeScale = time->TimeScale();
+      time->SetTimeScale(0.0f);
+    }
+  } else if (type == BANNER_DISMISS) {
+    logger.Verbose("Banner Dismiss - Will change TimeScale to {0}", state.timeScale);
+    if (engine::Time* time = GameTime()) time->SetTimeScale(state.timeScale);
+    logger.Verbose("Banner Dismiss - Will change ScreenOrientation to " +
+                   std::string(ScreenOrientationName(state.orientation)));
+    DeviceScreen::SetOrientation(state.orientation);
+  }
+
+  if (!attributesText) return RVEvent(type);
+
+  RVEvent event(type, ParseAttributes(attributesText));
+  if (type == ADS_RESULT) {
+    state.orientation = DeviceScreen::Orientation();
+    bool adReady = false;
+    if (const auto& attributes = event.Attributes(); attributes && attributes->contains("isAdReady")) {
+      adReady = RemoteAttributes::ParseBoolean(RVEvent::ValueText((*attributes)["isAdReady"])).value_or(false);
+    }
+    if (adReady) {
+      logger.Verbose("AdsResult - Will change ScreenOrientation to " +
+                     std::string(ScreenOrientationName(ScreenOrientation::AutoRotation)));
+      DeviceScreen::SetOrientation(ScreenOrientation::AutoRotation);
+    }
+  }
+  return event;
+}
+
+}  // namespace Pravik::Relvane::Internal

@@ -1,0 +1,45 @@
+// What every platform's observer proxy does on the main thread with a host
+// event before its game observer hears of it: a banner screen freezes game
+// time and its dismissal restores time and orientation; an advert result
+// records the orientation and, when an advert is ready, lets the screen turn
+// freely; the attribute text becomes the event's attribute map.
+//
+// The scale and orientation to restore are shared by all proxies. They are
+// taken when the bridge's dispatcher is made (Prepare), and again at each
+// banner presentation (scale) and each advert result (orientation).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/DeviceScreen.h"
+#include "host/RVEvent.h"
+
+namespace Pravik::Relvane {
+class RVLogger;
+}
+
+namespace Pravik::Relvane::Internal {
+
+class HostEventDelivery {
+ public:
+  static constexpr const char* BANNER_PRESENT = "BannerEvent_OnPresentScreen";
+  static constexpr const char* BANNER_DISMISS = "BannerEvent_OnDismissScreen";
+  static constexpr const char* ADS_RESULT = "BannerEvent_AdsResult";
+
+  // Takes the current scale and orientation, the first time only.
+  static void Prepare();
+  // Forgets them (the bridge shutting down).
+  static void Reset();
+
+  // Applies the banner rules and builds the event; logger is the proxy's.
+  static RVEvent Receive(const std::string& type, const std::optional<std::string>& attributesText, RVLogger& logger);
+
+  // None when the text is absent, not JSON, or not a JSON object.
+  static std::optional<RVEvent::AttributeMap> ParseAttributes(const std::optional<std::string>& attributesText);
+
+  static float CurrentTimeScale();
+  static ScreenOrientation CurrentOrientation();
+};
+
+}  // namespace Pravik::Relvane::Internal

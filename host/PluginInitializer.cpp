@@ -1,0 +1,38 @@
+#include "host/PluginInitializer.h"
+
+#include <cassert>
+
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "host/RelvaneController.h"
+#include "host/TriggerName.h"
+#include "host/TriggerParams.h"
+
+namespace klondike {
+
+using Pravik::Relvane::Relvane;
+
+void PluginInitializer::Awake() {
+  Relvane::UseScene(GetScene());
+  Relvane& host = Relvane::Instance();
+  host.ExecuteTrigger(TriggerName::PERFORM_TRACE_START, {{"relvane", {{TriggerParams::NAME, "app_init_time"}}}});
+  assert(relvaneController && "PluginInitializer needs the scene's RelvaneController");
+  if (relvaneController) {
+    loadedToken = relvaneController->OnRelvaneInitializationComplete.Add([self = WeakSelf<PluginInitializer>()] {
+      if (auto initializer = self.lock()) initializer->OnRelvaneLoaded();
+    });
+  }
+}
+
+void PluginInitializer::Start() {
+  GetScene().GetTime().SetTargetFrameRate(TARGET_FRAME_RATE);
+  GetScene().Tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
+}
+
+void PluginInitializer::OnRelvaneLoaded() {
+  RelvaneController::ExecuteTrigger(TriggerName::AdvertisingEvent_LazyInitialize);
+  if (relvaneController && loadedToken) relvaneController->OnRelvaneInitializationComplete.Remove(*loadedToken);
+  loadedToken.reset();
+}
+
+}  // namespace klondike

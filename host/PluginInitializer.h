@@ -1,0 +1,35 @@
+// Runs once when the app starts: opens the start-up performance trace (closed
+// by the splash screen), sets the frame rate and the tween capacity, and
+// initialises the advertising plug-in once the host is ready.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "host/MulticastAction.h"
+
+namespace klondike {
+
+class RelvaneController;
+
+class PluginInitializer : public engine::Component {
+ public:
+  explicit PluginInitializer(RelvaneController* controller = nullptr) : relvaneController(controller) {}
+  void SetRelvaneController(RelvaneController* controller) { relvaneController = controller; }
+
+  static constexpr int TARGET_FRAME_RATE = 60;
+  static constexpr std::size_t TWEEN_CAPACITY = 500;
+  static constexpr std::size_t SEQUENCE_CAPACITY = 50;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void OnRelvaneLoaded();
+
+  RelvaneController* relvaneController = nullptr;
+  std::optional<MulticastAction::Token> loadedToken;
+};
+
+}  // namespace klondike

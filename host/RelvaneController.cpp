@@ -1,0 +1,79 @@
+#include "host/RelvaneController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "host/AnalyticsTriggerHandler.h"
+#include "host/EventDispatcher.h"
+#include "host/RVEvent.h"
+
+namespace klondike {
+
+using Pravik::Relvane::EventDispatcher;
+using Pravik::Relvane::Relvane;
+
+namespace {
+
+// The events the controller observes, in the order it registers for them.
+constexpr const char* kObservedEvents[] = {
+    RelvaneController::RELVANE_INITIALIZATION_COMPLETE,  RelvaneController::PRIVACY_CENTER_AVAILABLE,
+    RelvaneController::PRIVACY_CENTER_UNAVAILABLE,       RelvaneController::PRIVACY_CENTER_DID_APPEAR,
+    RelvaneController::PRIVACY_CENTER_DID_FAILED_TO_PRESENT, RelvaneController::PRIVACY_EVENT_CONSENT_CHANGED,
+    RelvaneController::LUMORA_EVENT_ON_AD_PRESENTATION,  RelvaneController::LUMORA_EVENT_ON_AD_PRESENTATION_FINISHED,
+};
+
+}  // namespace
+
+void RelvaneController::Awake() {
+  Relvane::UseScene(GetScene());
+  for (const char* event : kObservedEvents) EventDispatcher::Instance().AddObserver(event, *this);
+}
+
+void RelvaneController::Start() { Relvane::Instance().SetupPlugins(); }
+
+void RelvaneController::OnDestroy() {
+  if (!EventDispatcher::Exists()) return;
+  for (const char* event : kObservedEvents) EventDispatcher::Instance().RemoveObserver(event, *this);
+}
+
+void RelvaneController::ExecuteTrigger(const std::string& triggerName,
+                                       const std::optional<Pravik::Relvane::TriggerParameters>& analyticsParams) {
+  AnalyticsTriggerHandler::ExecuteTrigger(triggerName, analyticsParams);
+}
+
+Pravik::Relvane::RemoteAttributes& RelvaneController::HostAttributes() {
+  return Relvane::Instance().GetRemoteAttributes();
+}
+
+void RelvaneController::CheckPrivacyCenterAvalability() {
+  EventDispatcher::Instance().PostEvent(CHECK_PRIVACY_CENTER_AVAILABILITY);
+}
+
+void RelvaneController::ShowPrivacyCenter() { EventDispatcher::Instance().PostEvent(SHOW_PRIVACY_CENTER); }
+
+void RelvaneController::SetTimeScale(float scale) { GetScene().GetTime().SetTimeScale(scale); }
+
+void RelvaneController::notifyEvent(const Pravik::Relvane::RVEvent& event) {
+  const std::string& type = event.Type();
+  if (type == RELVANE_INITIALIZATION_COMPLETE) {
+    if (!isInitialized) {
+      isInitialized = true;
+      ExecuteTrigger(APP_INIT);
+      OnRelvaneInitializationComplete.Invoke();
+    }
+    EventDispatcher::Instance().RemoveObserver(RELVANE_INITIALIZATION_COMPLETE, *this);
+  } else if (type == PRIVACY_CENTER_AVAILABLE) {
+    if (OnCheckPrivacyCenterAvailabilityDone) OnCheckPrivacyCenterAvailabilityDone(true);
+  } else if (type == PRIVACY_CENTER_UNAVAILABLE) {
+    if (OnCheckPrivacyCenterAvailabilityDone) OnCheckPrivacyCenterAvailabilityDone(false);
+  } else if (type == PRIVACY_CENTER_DID_APPEAR) {
+    if (OnPrivacyCenterShow) OnPrivacyCenterShow();
+  } else if (type == PRIVACY_CENTER_DID_FAILED_TO_PRESENT) {
+    if (OnPrivacyCenterFailedToShow) OnPrivacyCenterFailedToShow();
+  } else if (type == LUMORA_EVENT_ON_AD_PRESENTATION) {
+    SetTimeScale(0.0f);
+  } else if (type == LUMORA_EVENT_ON_AD_PRESENTATION_FINISHED) {
+    SetTimeScale(1.0f);
+  }
+}
+
+}  // namespace klondike

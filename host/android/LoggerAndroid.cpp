@@ -1,0 +1,38 @@
+#include "host/android/LoggerAndroid.h"
+
+#include "engine/core/Log.h"
+#include "engine/java/JavaEnvironment.h"
+
+namespace Pravik::Relvane::Internal {
+
+using engine::java::JavaEnvironment;
+using engine::java::LocalRef;
+
+LoggerAndroid::LoggerAndroid(const std::string& loggerName, const std::string& className)
+    : fallbackPrefix("[" + loggerName + "] " + className + ": ") {
+  JNIEnv* env = JavaEnvironment::Env();
+  auto loggerClass = JavaEnvironment::FindClass(env, "com.pravik.relvane.log.Logger");
+  if (!loggerClass) return;
+  jmethodID getLogger = JavaEnvironment::FindMethod(env, loggerClass.Get(), "getLogger", 2, true);
+  if (!getLogger) return;
+  LocalRef<jstring> tag(env, JavaEnvironment::NewString(env, loggerName));
+  LocalRef<jstring> name(env, JavaEnvironment::NewString(env, className));
+  LocalRef<jobject> logger(env, env->CallStaticObjectMethod(loggerClass.Get(), getLogger, tag.Get(), name.Get()));
+  if (JavaEnvironment::CheckException(env, "getting the host logger") || !logger) return;
+  verbose = JavaEnvironment::FindMethod(env, loggerClass.Get(), "verbose", 1, false);
+  if (!verbose) return;
+  loggerApi = engine::java::GlobalRef<jobject>(env, logger.Get());
+}
+
+void LoggerAndroid::WriteVerbose(const std::string& message) {
+  if (!loggerApi) {
+    engine::Log::Info(fallbackPrefix, message);
+    return;
+  }
+  JNIEnv* env = JavaEnvironment::Env();
+  LocalRef<jstring> text(env, JavaEnvironment::NewString(env, message));
+  env->CallVoidMethod(loggerApi.Get(), verbose, text.Get());
+  JavaEnvironment::CheckException(env, "writing to the host logger");
+}
+
+}  // namespace Pravik::Relvane::Internal

@@ -1,0 +1,43 @@
+// The host when the game runs on a computer: every trigger is written, with
+// its parameters text, as one JSON line to the data folder's trigger file
+// ({"trigger":"match_start","parameters":"[{ analyticsbroker : ... } ]"});
+// SetupPlugins reports initialisation complete shortly after; remote
+// attributes and the event script come from the host settings file.
+#pragma once
+
+#include <optional>
+
+#include "host/Relvane.h"
+#include "host/RVLogger.h"
+#include "host/desktop/DesktopHostSettings.h"
+#include "host/desktop/RemoteAttributesDesktop.h"
+
+namespace Pravik::Relvane::Desktop {
+
+class DesktopHostEvents;
+
+class RelvaneDesktopAPI final : public Relvane {
+ public:
+  RelvaneDesktopAPI();
+
+  // Settings for the next host made, in place of the settings file (tests).
+  static void UseSettings(std::optional<DesktopHostSettings> settings);
+  // Appends one JSON object line to the trigger file.
+  static void WriteLine(const nlohmann::json& line);
+
+  void SetupPlugins() override;
+  void ExecuteTrigger(const std::string& triggerName) override;
+  void ExecuteTrigger(const std::string& triggerName, const TriggerDictionary& dictionary) override;
+  Pravik::Relvane::RemoteAttributes& GetRemoteAttributes() override { return remoteAttributes; }
+
+  const DesktopHostSettings& Settings() const { return settings; }
+  DesktopHostEvents* Events() const;
+
+ private:
+  DesktopHostSettings settings;
+  RemoteAttributesDesktop remoteAttributes;
+  std::shared_ptr<RVLogger> logger;
+  bool initializationReported = false;
+};
+
+}  // namespace Pravik::Relvane::Desktop
