@@ -350,12 +350,17 @@ void TweenEngine::Impl::ReadStart(Data& d) {
 
 float TweenEngine::Impl::ProgressAt(const Data& d, double t) const {
   if (d.inverseDuration == 0.0) return d.ease(1.0f);
-  // A time on a loop boundary (within the slack) still belongs to the loop that ends there.
   const double loops = t * d.inverseDuration;
-  const double shifted = loops - kSlack;
-  const long whole = shifted > 0.0 ? static_cast<long>(shifted) : 0;
-  auto frac = static_cast<float>(loops - static_cast<double>(whole));
-  if (d.loopType == LoopType::Yoyo && whole % 2 == 1) frac = 1.0f - frac;
+  float frac;
+  if (d.loops == 1) {
+    frac = static_cast<float>(loops);
+  } else {
+    // A time on a loop boundary (within the slack) still belongs to the loop that ends there.
+    const double shifted = loops - kSlack;
+    const long whole = shifted > 0.0 ? static_cast<long>(shifted) : 0;
+    frac = static_cast<float>(loops - static_cast<double>(whole));
+    if (d.loopType == LoopType::Yoyo && (whole & 1) != 0) frac = 1.0f - frac;
+  }
   return d.ease(std::clamp(frac, 0.0f, 1.0f));
 }
 
@@ -420,14 +425,20 @@ void TweenEngine::Impl::GoTo(Data& d, double elapsed, bool notify) {
   }
   if (notify && !d.startNotified) {
     d.startNotified = true;
-    Call(d.onStart, "onStart");
-    if (!Alive(d)) return;
+    if (d.onStart) {
+      Call(d.onStart, "onStart");
+      if (!Alive(d)) return;
+    }
   }
   const bool finished = d.loops >= 0 && t + kSlack >= d.Total();
   Apply(d, finished ? FinalProgress(d) : ProgressAt(d, t));
+  // A value tween's setter is game code too: it may have killed this tween.
+  if (d.kind >= Kind::Float && !Alive(d)) return;
   if (!notify) return;
-  Call(d.onUpdate, "onUpdate");
-  if (!Alive(d)) return;
+  if (d.onUpdate) {
+    Call(d.onUpdate, "onUpdate");
+    if (!Alive(d)) return;
+  }
   if (finished && !d.completed) {
     d.completed = true;
     Call(d.onComplete, "onComplete");

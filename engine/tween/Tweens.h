@@ -9,11 +9,16 @@
 //   onStart     once, in the step in which the delay ends (delay 0: the first step).
 //               Move, Rotate, Scale, Color, Fade and shakes read their start value
 //               just before it.
-//   onUpdate    in every step after the start, the target already written.
+//   onUpdate    in every step from the start on, the target already written.
 //   onComplete  exactly once, when the last loop ends, or on Kill(complete = true)
-//               (the target jumps to its end value first). Endless loops never
-//               complete by themselves. A kill without completing runs no callback;
-//               neither does a tween whose target object was destroyed: it dies quietly.
+//               (the target jumps to where its last loop ends first; an endless
+//               tween to its end value). Endless loops never complete by themselves.
+//               A kill without completing runs no callback; neither does a tween
+//               whose target object was destroyed (or is being destroyed this
+//               frame): it dies quietly. Completing a tween still in its delay
+//               runs onComplete only, not onStart.
+// Within a step tweens advance in the order they were created. A callback that
+// throws is logged as an error; the tween goes on.
 // Structural changes: callbacks may start, kill, pause or complete any tween,
 // their own included. A kill takes effect at once (IsActive() turns false and the
 // tween is never advanced again); its slot is reclaimed at the end of the step or
@@ -22,10 +27,10 @@
 // inside a step, i.e. from a callback, joins when that step ends and is first
 // advanced by the next frame.
 //
-// Capacity: room for 500 tweens and 50 sequences is allocated up front; past
-// that the engine grows and writes one warning to the log. Handles (Tween,
-// Sequence) are small values, safe to keep after their tween ended, valid for as
-// long as the scene lives.
+// Capacity: room for 500 tweens and 50 sequences is allocated up front. More at
+// once still work: the room doubles, with one warning in the log each time.
+// Handles (Tween, Sequence) are small values, safe to keep after their tween
+// ended, valid for as long as the scene lives.
 #pragma once
 
 #include <cstddef>

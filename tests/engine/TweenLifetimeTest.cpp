@@ -75,6 +75,18 @@ TEST_F(TweenLifetime, TweenKilledFromItsOwnUpdateRunsNothingMoreAndOthersCarryOn
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(TweenLifetime, SetterThatKillsItsTweenStopsItsCallbacks) {
+  int updates = 0, completes = 0, sets = 0;
+  Tween self;
+  self = tweens.Float(nullptr, 0, 1, [&](float) {
+    if (++sets == 2) self.Kill();
+  }, {.duration = 0.3f, .onUpdate = [&] { ++updates; }, .onComplete = [&] { ++completes; }});
+  Frames(5);
+  EXPECT_EQ(sets, 2);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(completes, 0);
+}
+
 TEST_F(TweenLifetime, TweenCompletedFromItsOwnStartCompletesOnceAtItsEndValue) {
   int updates = 0, completes = 0;
   float value = 0.0f;
