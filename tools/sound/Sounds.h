@@ -1,0 +1,13 @@
+// The sound groups the generator writes: the effects into "Audio/SFX/<Name>.wav" (mono) and
+// each song into "Audio/Music/<Song>.wav" (stereo, a seamless loop). One process per group.
+#pragma once
+
+#include <filesystem>
+
+namespace synth {
+
+void WriteEffects(const std::filesystem::path& assetDir);
+void WriteSong1(const std::filesystem::path& assetDir);
+void WriteSong2(const std::filesystem::path& assetDir);
+
+}  // namespace synth
