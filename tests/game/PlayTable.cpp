@@ -74,6 +74,11 @@ PlayTable::PlayTable(DrawMode drawMode) {
   movements->SetGameAnimation(table.gameAnimation);
   solver->SetDeck(table.deck);
   solver->SetTableSpots(table.tableSpots);
+  // The match handler's counting of movements.
+  for (TableSpot* spot : table.tableSpots->GetAllTableSpots()) {
+    spot->SetOnCardMoveSuccessfullyAction([this] { score->OnMoveCard(); });
+  }
+  table.tableSpots->StockSpot->SetOnCardBoughtAction([this] { score->OnBuyCard(); });
   scene.Tick(kFrame);  // the solver's first frame wires the spots
 }
 
