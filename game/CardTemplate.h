@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 namespace engine {
+class GameObject;
 class Scene;
 class Sprite;
 class Transform;
@@ -28,6 +29,8 @@ class CardTemplate {
 
   // A new card object under parent (at its origin), face down.
   Card& Instantiate(engine::Scene& scene, std::string name, engine::Transform* parent) const;
+  // Scales a picture's object so that the sprite covers exactly one card.
+  void FitToCard(engine::GameObject& picture, const engine::Sprite* sprite) const;
 };
 
 }  // namespace klondike

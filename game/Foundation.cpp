@@ -8,7 +8,7 @@
 
 namespace klondike {
 
-void Foundation::Awake() { outline_ = Owner().GetComponent<engine::SpriteRenderer>(); }
+void Foundation::Awake() { outline_ = Owner().GetComponentInChildren<engine::SpriteRenderer>(true); }
 
 CardSuit Foundation::Suit() const {
   if (suit_ != CardSuit::NONE) return suit_;

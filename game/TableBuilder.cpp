@@ -5,6 +5,7 @@
 #include "animation/GameAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Card.h"
@@ -31,11 +32,24 @@ constexpr const char* kStockPlacePath = "Sprites/Table/stock_place";
 constexpr const char* kSelectorPath = "Sprites/Table/drop_target";
 constexpr const char* kDimPath = "Sprites/Table/tip_dim";
 
-engine::SpriteRenderer& AddOutline(engine::GameObject& spot, const char* path) {
-  auto& outline = spot.AddComponent<engine::SpriteRenderer>();
-  outline.SetSprite(engine::SpriteLibrary::Load(path));
-  outline.SetSortingLayerName(LayerName::TABLE_SPOT);
-  return outline;
+// A picture scaled so that its width covers the given world width (its
+// pictures are drawn to the scale of a card: a card picture is 240 pixels wide).
+engine::SpriteRenderer& AddPicture(engine::Scene& scene, engine::Transform& parent, const char* name,
+                                   const char* path, const char* layer, float cardWidths) {
+  engine::GameObject& object = scene.CreateObject(name, &parent);
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(engine::SpriteLibrary::Load(path));
+  renderer.SetSortingLayerName(layer);
+  if (const auto& sprite = renderer.GetSprite()) {
+    const float scale = TableLayout::CARD_WIDTH * cardWidths / sprite->WorldSize().x;
+    object.GetTransform().SetLocalScale({scale, scale, 1.0f});
+  }
+  return renderer;
+}
+
+// The empty-place outline lies on a child, so that its scale never reaches the cards.
+void AddOutline(engine::Scene& scene, engine::GameObject& spot, const char* path) {
+  AddPicture(scene, spot.GetTransform(), "Outline", path, LayerName::TABLE_SPOT, 1.0f);
 }
 
 template <class Spot>
@@ -43,7 +57,7 @@ Spot& AddSpot(engine::Scene& scene, engine::Transform& parent, const std::string
               Deck& deck, GameAnimation& animation, const TableServices& services) {
   engine::GameObject& object = scene.CreateObject(name, &parent);
   object.SetLayer(TableLayer::TABLE_SPOT);
-  AddOutline(object, outlinePath);
+  AddOutline(scene, object, outlinePath);
   Spot& spot = object.template AddComponent<Spot>();
   spot.SetDeck(&deck);
   spot.SetGameAnimation(&animation);
@@ -87,20 +101,23 @@ Table TableBuilder::Build(engine::Scene& scene, const TableServices& services) {
   animation.SetCardGlints(services.cardGlints);
   table.gameAnimation = &animation;
 
-  engine::GameObject& selectorObject = scene.CreateObject("TableSpotSelector", &rootTransform);
-  auto& selector = selectorObject.AddComponent<engine::SpriteRenderer>();
-  selector.SetSprite(engine::SpriteLibrary::Load(kSelectorPath));
-  selector.SetSortingLayerName(LayerName::TABLE_SPOT_SELECTOR);
+  // The marker picture is a card with a 14 pixel glow around it.
+  auto& selector = AddPicture(scene, rootTransform, "TableSpotSelector", kSelectorPath,
+                              LayerName::TABLE_SPOT_SELECTOR, 268.0f / 240.0f);
   selector.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-  selectorObject.SetActive(false);
+  selector.Owner().SetActive(false);
   animation.SetTableSpotSelector(&selector);
 
-  engine::GameObject& dimObject = scene.CreateObject("CoachMarkBackground", &rootTransform);
-  auto& dim = dimObject.AddComponent<engine::SpriteRenderer>();
-  dim.SetSprite(engine::SpriteLibrary::Load(kDimPath));
-  dim.SetSortingLayerName(LayerName::COACH_MARK_BACKGROUND);
+  // The dimming layer covers the whole view of the flat camera and more.
+  auto& dim = AddPicture(scene, rootTransform, "CoachMarkBackground", kDimPath, LayerName::COACH_MARK_BACKGROUND,
+                         1.0f);
+  if (const auto& sprite = dim.GetSprite()) {
+    const glm::vec2 size = sprite->WorldSize();
+    dim.GetTransform().SetLocalScale({40.0f / size.x, 60.0f / size.y, 1.0f});
+  }
+  dim.GetTransform().SetLocalPosition({0.0f, -2.0f, 0.0f});
   dim.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-  dimObject.SetActive(false);
+  dim.Owner().SetActive(false);
   animation.SetCoachMarkBackground(&dim);
 
   // The thirteen spots.
@@ -141,7 +158,10 @@ Table TableBuilder::Build(engine::Scene& scene, const TableServices& services) {
 
   // The default pictures until the themes apply theirs.
   std::vector<std::shared_ptr<const engine::Sprite>> faces;
-  for (Card* card : deck.GetAllCards()) faces.push_back(engine::SpriteLibrary::Load(kFacePath + card->ToString()));
+  for (Card* card : deck.GetAllCards()) {
+    // A missing picture is logged by the library; the card keeps the template's.
+    if (auto face = engine::SpriteLibrary::Load(kFacePath + card->ToString())) faces.push_back(std::move(face));
+  }
   deck.UpdateCardsFace(faces);
 
   const bool rightHanded = services.tableSettings ? services.tableSettings->RightHandedMode() : true;

@@ -52,10 +52,11 @@ class TableLayout {
   static constexpr float CARD_WIDTH = 1.9f;
   static constexpr float CARD_HEIGHT = 2.66f;
   static constexpr float LANE_WIDTH = 2.1f;
-  static constexpr float TOP_ROW_Y = 8.6f;
-  static constexpr float PILE_ROW_Y = 5.5f;
-  // The lowest y the flat camera shows at the table's depth.
-  static constexpr float VISIBLE_BOTTOM_Y = -14.4f;
+  // The flat camera (60 degrees high) shows y from -17.59 to 13.59 and x
+  // within +-7.58 at the table's depth; the top ~3 units are the HUD's.
+  static constexpr float TOP_ROW_Y = 9.3f;
+  static constexpr float PILE_ROW_Y = 6.2f;
+  static constexpr float VISIBLE_BOTTOM_Y = -17.6f;
   // The x of lane i (0 ... 6), left to right.
   static float LaneX(int lane) { return (static_cast<float>(lane) - 3.0f) * LANE_WIDTH; }
 };
