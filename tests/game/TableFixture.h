@@ -24,6 +24,7 @@
 #include "game/TableBuilder.h"
 #include "game/TableSpots.h"
 #include "game/Waste.h"
+#include "animation/CardHighlighter.h"
 #include "animation/GameAnimation.h"
 
 namespace klondike::testing {
