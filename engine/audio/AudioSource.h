@@ -30,6 +30,8 @@ class AudioSource : public Component {
   explicit AudioSource(AudioSourceSettings settings);
   ~AudioSource() override;
 
+  // What a copy of this source (a pooled effect) is made from.
+  const AudioSourceSettings& Settings() const { return settings_; }
   const AudioClipPtr& Clip() const { return settings_.clip; }
   // Stops what the source is playing from its clip.
   void SetClip(AudioClipPtr clip);

@@ -18,6 +18,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Ray.h"
 
 namespace engine {
 
@@ -58,7 +59,8 @@ class PhysicsWorld final : public FrameSystem {
   void SetFixedTimeStep(float seconds);
   glm::vec3 Gravity() const { return gravity_; }
   void SetGravity(glm::vec3 gravity);
-  // Contacts slower than this (units per second) do not bounce, so bodies come to rest.
+  // Contacts slower than this (units per second, 1 by default) do not bounce,
+  // so bouncing bodies come to rest.
   float BounceThreshold() const;
   void SetBounceThreshold(float speed);
 
@@ -67,6 +69,10 @@ class PhysicsWorld final : public FrameSystem {
   std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     std::uint32_t layerMask = kAllLayers);
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+                                    std::uint32_t layerMask = kAllLayers) {
+    return Raycast(ray.origin, ray.direction, maxDistance, layerMask);
+  }
   // Every collider hit, nearest first.
   std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction,
                                      float maxDistance = std::numeric_limits<float>::infinity(),
