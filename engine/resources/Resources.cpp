@@ -105,7 +105,10 @@ std::optional<std::filesystem::path> Resources::FullPath(std::string_view path) 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   auto file = Find(path, kTextExtensions);
   if (!file) return std::nullopt;
-  return ReadFile<std::string>(*file);
+  auto text = ReadFile<std::string>(*file);
+  // Editors on some systems open text files with a byte order mark.
+  if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+  return text;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {

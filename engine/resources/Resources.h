@@ -32,6 +32,7 @@ class Resources {
   // The file a resource path names, when it exists.
   static std::optional<std::filesystem::path> FullPath(std::string_view path);
   static bool Exists(std::string_view path) { return FullPath(path).has_value(); }
+  // The file's text, without a UTF-8 byte order mark.
   static std::optional<std::string> LoadText(std::string_view path);
   static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
 };

@@ -27,6 +27,10 @@ namespace {
 
 enum StoredType : int { kIntType = 0, kFloatType = 1, kStringType = 2 };
 
+// How long a write waits for another connection to let go of the file; kept
+// short because the main thread waits.
+constexpr int kBusyTimeoutMs = 500;
+
 // A statement that finalizes itself.
 class Statement {
  public:
@@ -76,6 +80,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
 }
 
 PreferenceStore::~PreferenceStore() {
+  PlayerPrefs::Forget(this);
   Flush();
   Close();
 }
@@ -116,7 +121,7 @@ int PreferenceStore::TryOpen(std::string& error) {
     return code == SQLITE_OK ? SQLITE_ERROR : code;
   };
   if (rc != SQLITE_OK) return fail(rc);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
   {
     // Reading the journal mode is the first read of the file's header.
@@ -304,6 +309,10 @@ namespace {
 std::atomic<PreferenceStore*> usedStore{nullptr};
 std::atomic<bool> warnedWithoutStore{false};
 }  // namespace
+
+void PlayerPrefs::Forget(PreferenceStore* store) {
+  usedStore.compare_exchange_strong(store, nullptr);
+}
 
 void PlayerPrefs::Use(PreferenceStore* store) {
   usedStore.store(store);

@@ -83,8 +83,9 @@ class PreferenceStore {
 };
 
 // The process-wide preferences the game reads and writes. The app points it at
-// its store with Use(); until then (or after Use(nullptr)) it keeps values in
-// memory and warns once (again after each Use) that nothing will be kept.
+// its store with Use(); until then (or after Use(nullptr), or once that store
+// is destroyed) it keeps values in memory and warns once (again after each Use)
+// that nothing will be kept.
 class PlayerPrefs {
  public:
   static void Use(PreferenceStore* store);
@@ -102,6 +103,11 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
   static bool Flush() { return Store().Flush(); }
+
+ private:
+  friend class PreferenceStore;
+  // A store being destroyed stops being the one in use.
+  static void Forget(PreferenceStore* store);
 };
 
 }  // namespace engine

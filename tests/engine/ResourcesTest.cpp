@@ -22,6 +22,7 @@ class ResourcesTest : public ::testing::Test {
     assets.Write("LogKeywords", "keywords as is");
     assets.Write("Both.json", "json wins");
     assets.Write("Both.txt", "txt loses");
+    assets.Write("Strings/marked.txt", "\xEF\xBB\xBFmarked");
     assets.Write("Sprites/Card.png", std::string("\x89PNG\0\r\n", 7));
     Resources::SetRoot(assets.Path());
   }
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResourcesLoadText,
                                            TextCase{"Strings/en", "Hello"},
                                            TextCase{"Strings/en.txt", "Hello"},
                                            TextCase{"LogKeywords", "keywords as is"},
+                                           TextCase{"Strings/marked", "marked"},
                                            TextCase{"Both", "json wins"},
                                            TextCase{"Both.txt", "txt loses"},
                                            TextCase{"Databases/Missing", std::nullopt},

@@ -21,7 +21,8 @@ namespace {
 
 // Runs body in a child process that reports progress as ints through a pipe;
 // stops it with SIGKILL as soon as stopAfter values have arrived. Returns the
-// last value received.
+// last value received. The body must not return while its store is open (a
+// closing store flushes).
 template <class Body>
 int RunChildAndKill(Body body, int stopAfter) {
   int channel[2];
@@ -60,6 +61,7 @@ TEST(PreferenceStoreDurability, FlushedWritesSurviveSigkillAndUnflushedOnesDoNot
         if (!store.Flush()) _exit(3);
         store.SetInt("NOT_FLUSHED", 1);
         report(1);
+        for (;;) pause();  // the store stays open, its last write unflushed
       },
       1);
   ASSERT_EQ(reported, 1);

@@ -62,4 +62,21 @@ TEST_F(PlayerPrefsTest, WithoutAStoreKeepsValuesInMemoryAndWarnsOnce) {
   EXPECT_EQ(log.Count(LogLevel::Warning, "PlayerPrefs"), 1);
 }
 
+TEST_F(PlayerPrefsTest, AStoreThatIsDestroyedStopsBeingUsed) {
+  TempFolder folder;
+  {
+    PreferenceStore store(folder / "preferences.db");
+    PlayerPrefs::Use(&store);
+    PlayerPrefs::SetInt("DRAW_MODE", 3);
+  }
+  LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::HasKey("DRAW_MODE"));
+  PlayerPrefs::SetInt("DRAW_MODE", 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("DRAW_MODE"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "PlayerPrefs"), 1);
+  // The destroyed store had committed its write, and nothing after it.
+  PreferenceStore reopened(folder / "preferences.db");
+  EXPECT_EQ(reopened.GetInt("DRAW_MODE"), 3);
+}
+
 }  // namespace

@@ -111,6 +111,34 @@ TEST_F(PreferenceStoreTest, WritesStayInMemoryUntilFlushed) {
   EXPECT_EQ(ValueOnDisk(file, "STATS"), std::nullopt);
 }
 
+// Another connection holding the file's write lock makes the flush fail; the
+// writes stay buffered and go out with the next flush.
+TEST_F(PreferenceStoreTest, AFailedFlushKeepsTheWritesForTheNextOne) {
+  PreferenceStore store(file);
+  store.SetInt("DRAW_MODE", 3);
+  ASSERT_TRUE(store.Flush());
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetString("SAVED_GAME", "{}");
+  store.DeleteKey("DRAW_MODE");
+  {
+    engine::testing::LogCapture log;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  }
+  EXPECT_TRUE(store.HasUnflushedWrites());
+  EXPECT_EQ(store.GetString("SAVED_GAME"), "{}");
+  EXPECT_EQ(ValueOnDisk(file, "SAVED_GAME"), std::nullopt);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(ValueOnDisk(file, "SAVED_GAME"), "{}");
+  EXPECT_EQ(ValueOnDisk(file, "DRAW_MODE"), std::nullopt);
+}
+
 TEST_F(PreferenceStoreTest, PausingAndClosingCommitUnflushedWrites) {
   {
     PreferenceStore store(file);
