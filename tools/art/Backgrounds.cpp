@@ -51,7 +51,7 @@ void DrawPattern(Canvas& c, const Background& b, uint32_t seed) {
         case Surface::Leather: {
           double cell = PeriodicNoise::Fbm(cells, u, v);
           double crease = std::exp(-std::pow((cell - 0.5) / 0.035, 2.0));
-          double shade = (n1 - 0.5) * 0.18 + (n2 - 0.5) * 0.10 - crease * 0.22;
+          double shade = (n1 - 0.5) * 0.14 + (n2 - 0.5) * 0.10 - crease * 0.11;
           col = shade > 0 ? Lighter(b.base, shade) : Darker(b.base, -shade);
           break;
         }
@@ -137,6 +137,16 @@ void DrawPreview(const Canvas& pattern, const Background& b, const std::filesyst
     }
     cairo_restore(cr);
   }
+  // seven small piles with their top cards turned up
+  for (int i = 0; i < 7; ++i) {
+    double x = 14 + i * 31, y = 214;
+    for (int k = 0; k <= i % 4; ++k) {
+      FillRounded(cr, x, y + k * 9, 27, 38, 3, Hex(0xFFFFFF));
+      FillRounded(cr, x + 2, y + k * 9 + 2, 23, 34, 2, k == i % 4 ? Hex(0xF4F4F0) : Hex(0xC9283A));
+    }
+    FillSuit(cr, i % 2 ? Suit::SPADES : Suit::DIAMONDS, x + 13.5, y + (i % 4) * 9 + 19, 12,
+             i % 2 ? Hex(0x16161A) : Hex(0xD01C2B));
+  }
   // four foundation outlines
   for (int i = 0; i < 4; ++i) {
     RoundedRect(cr, 26 + i * 50, 24, 40, 56, 5);
@@ -158,20 +168,24 @@ void DrawSky(const std::filesystem::path& dir) {
   Canvas c(sw, sh);
   cairo_surface_flush(c.Surface());
   auto nebula = MakeOctaves(91, 4, 6);
+  auto detail = MakeOctaves(57, 16, 4);
   auto tint = MakeOctaves(313, 2, 4);
   for (int y = 0; y < sh; ++y) {
     double v = (y + 0.5) / sh;
     for (int x = 0; x < sw; ++x) {
       double u = (x + 0.5) / sw;
       // sample the noise on a band that wraps in u; v is stretched to keep cells round
-      double n = PeriodicNoise::Fbm(nebula, u, v * 0.5);
-      double t = PeriodicNoise::Fbm(tint, u, v * 0.5);
-      double cloud = std::clamp((n - 0.42) * 2.2, 0.0, 1.0);
-      cloud *= cloud;
-      Rgba deep = Mix(Hex(0x070716), Hex(0x14103A), std::sin(v * M_PI));
-      Rgba neb = Mix(Hex(0x7B3FD0), Hex(0x1FB5C9), std::clamp((t - 0.35) * 3.0, 0.0, 1.0));
-      Rgba col = Mix(deep, neb, cloud * 0.65);
-      col = Lighter(col, cloud * cloud * 0.25);
+      double n = PeriodicNoise::Fbm(nebula, u, v);
+      double d = PeriodicNoise::Fbm(detail, u, v);
+      double t = PeriodicNoise::Fbm(tint, u, v);
+      double k = std::clamp((n - 0.40) / 0.30, 0.0, 1.0);
+      k = k * k * (3 - 2 * k);
+      // wisps: the fine noise carves the clouds into filaments
+      double cloud = std::clamp(k * (0.45 + 1.6 * (d - 0.5)), 0.0, 1.0);
+      Rgba deep = Mix(Hex(0x060614), Hex(0x120E34), std::sin(v * M_PI));
+      Rgba neb = Mix(Hex(0x8A3FD6), Hex(0x19B7C8), std::clamp((t - 0.38) * 4.0, 0.0, 1.0));
+      Rgba col = Mix(deep, Darker(neb, 0.15), cloud * 0.85);
+      col = Lighter(col, cloud * cloud * cloud * 0.35);
       PutPixel(c, x, y, col);
     }
   }

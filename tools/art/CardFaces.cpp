@@ -121,15 +121,17 @@ void DrawIndexAt(cairo_t* cr, const FaceTheme& t, int value, Suit suit, const Rg
   TextStyle style{.font = t.indexFont, .size = t.indexSize, .color = ink};
   std::string rank = RANK_TEXT[value - 1];
   if (value == 10) style.letterSpacing = -t.indexSize * 0.08;
-  double maxWidth = t.indexX * 1.75;
-  style = FitText(cr, rank, style, maxWidth);
-  double rankY = 0.082 * H + (t.look == CourtLook::Bold ? 0.012 * H : 0);
-  // Measure the real ink height so every rank sits on one line.
-  TextStyle probe = style;
+  style = FitText(cr, rank, style, t.indexX * 1.75);
+  const double rankY = 0.082 * H + (t.look == CourtLook::Bold ? 0.012 * H : 0);
   DrawText(cr, rank, t.indexX, rankY, style);
-  double suitY = rankY + t.indexSize * 0.5 + t.indexSuitSize * 0.72;
+  if (t.look == CourtLook::Bold) {
+    // the bold faces carry the suit in the opposite top corner, level with the rank,
+    // so a card covered but for its top strip still shows both
+    FillSuit(cr, suit, W - t.indexX, rankY, t.indexSuitSize * 1.15, ink);
+    return;
+  }
+  const double suitY = rankY + t.indexSize * 0.42 + t.indexSuitSize * 0.62;
   FillSuit(cr, suit, t.indexX, suitY, t.indexSuitSize, ink);
-  (void)probe;
 }
 
 void DrawIndices(cairo_t* cr, const FaceTheme& t, int value, Suit suit, const Rgba& ink) {

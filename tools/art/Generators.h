@@ -27,6 +27,9 @@ void DrawInterface(const std::filesystem::path& assetDir);
 void DrawLogos(const std::filesystem::path& assetDir);
 // The city backdrop and its night windows.
 void DrawCity(const std::filesystem::path& assetDir);
+// Dealt-looking tables (one per face theme) and the main screen by day and night, composed
+// from the generated pictures into <assets>/review for judging the set as a whole.
+void DrawReviews(const std::filesystem::path& assetDir);
 // One PNG showing every picture of the manifest, labelled.
 void DrawContactSheet(const std::filesystem::path& manifest, const std::filesystem::path& assetDir);
 

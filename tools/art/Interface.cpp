@@ -305,7 +305,7 @@ void Panel(const std::filesystem::path& dir, const std::string& path, int w, int
 }
 
 void RoundButton(const std::filesystem::path& dir, const std::string& path, int size, const Rgba& top,
-                 const Rgba& bottom) {
+                 const Rgba& bottom, const std::function<void(cairo_t*)>& glyph = nullptr) {
   Canvas c(size, size + 8);
   cairo_t* cr = c.cr();
   double r = size / 2.0 - 4;
@@ -318,6 +318,14 @@ void RoundButton(const std::filesystem::path& dir, const std::string& path, int 
   SetColor(cr, {1, 1, 1, 0.35});
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
+  if (glyph) {
+    double s = size * 0.55 / ICON;
+    cairo_save(cr);
+    cairo_translate(cr, size / 2.0 - ICON * s / 2, size / 2.0 - ICON * s / 2);
+    cairo_scale(cr, s, s);
+    glyph(cr);
+    cairo_restore(cr);
+  }
   c.Save(dir, path);
 }
 
@@ -497,7 +505,7 @@ void DrawInterface(const std::filesystem::path& dir) {
   GlossyButton(dir, "Sprites/UI/Popup/button_confirm", 400, 132, Hex(0x6BDB5E), Hex(0x25A144), 50);
   GlossyButton(dir, "Sprites/UI/Popup/button_deny", 400, 132, Hex(0xF2F4F7), Hex(0xC6CCD6), 50);
   GlossyButton(dir, "Sprites/UI/Popup/button_warning", 400, 132, Hex(0xFF7A6B), Hex(0xD33445), 50);
-  RoundButton(dir, "Sprites/UI/Popup/button_close", 104, Hex(0xFF7A6B), Hex(0xD33445));
+  RoundButton(dir, "Sprites/UI/Popup/button_close", 104, Hex(0xFF7A6B), Hex(0xD33445), IconClose);
   Panel(dir, "Sprites/UI/Popup/panel", 920, 680, Hex(0xFFFFFF), Hex(0x2F6FD6), 130);
   Panel(dir, "Sprites/UI/Screen/panel", 1000, 1400, Hex(0xF5F7FA), Hex(0x243047), 170);
   Panel(dir, "Sprites/UI/EndGame/panel", 960, 1160, Hex(0xFFFFFF), Hex(0x24A148), 190);

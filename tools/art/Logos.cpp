@@ -94,7 +94,7 @@ void GameLogo(const Title& title, const std::filesystem::path& dir) {
 }
 
 void MakerLogo(const std::filesystem::path& dir) {
-  const int w = 720, h = 240;
+  const int w = 860, h = 240;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
   // the mark: a rounded hexagon holding a stylised T made of two cards
@@ -116,7 +116,7 @@ void MakerLogo(const std::filesystem::path& dir) {
   cairo_fill(cr);
   FillSuit(cr, Suit::HEARTS, cx + 42, cy + 36, 34, Hex(0xE23B52));
   DrawText(cr, "TOLVANA", 250, 112,
-           {.font = "Noto Sans Display Bold", .size = 104, .color = Hex(0x1C2440), .align = Align::Left,
+           {.font = "Noto Sans Display Bold", .size = 100, .color = Hex(0x1C2440), .align = Align::Left,
             .letterSpacing = 6, .outline = 5, .outlineColor = Hex(0xFFFFFF)});
   DrawText(cr, "GAMES", 256, 190,
            {.font = "Noto Sans Bold", .size = 34, .color = Hex(0x17A39A), .align = Align::Left,

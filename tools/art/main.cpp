@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: art_gen faces <dir> <THEME> | backs | backgrounds | table | interface | logos | city | contact <dir> <manifest>\n");
+    std::fprintf(stderr, "usage: art_gen faces <dir> <THEME> | backs | backgrounds | table | interface | logos | city | review | contact <dir> <manifest>\n");
     return 2;
   }
   std::string group = argv[1];
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     else if (group == "interface") art::DrawInterface(dir);
     else if (group == "logos") art::DrawLogos(dir);
     else if (group == "city") art::DrawCity(dir);
+    else if (group == "review") art::DrawReviews(dir);
     else if (group == "contact") art::DrawContactSheet(arg, dir);
     else {
       std::fprintf(stderr, "art_gen: unknown group %s\n", group.c_str());
