@@ -22,21 +22,26 @@ void Solutioner::Start() {
 
 // --- moves ---
 
-TableSpot* Solutioner::TryValidMove(const Card& card, const std::vector<TableSpot*>& spots,
-                                    PlayerMovementType type) const {
+namespace {
+
+// The first spot, in array order, other than the card's own, that takes it.
+template <class Spots>
+TableSpot* FirstTaking(const CardMoveValidator& validator, const Card& card, const Spots& spots,
+                       PlayerMovementType type) {
   for (TableSpot* spot : spots) {
-    if (spot && spot != card.GetTableSpot() && cardMoveValidator.IsValidMove(card, spot, type)) return spot;
+    if (spot && spot != card.GetTableSpot() && validator.IsValidMove(card, spot, type)) return spot;
   }
   return nullptr;
 }
 
+}  // namespace
+
 TableSpot* Solutioner::TryValidMoveOnPiles(const Card& card, PlayerMovementType type) const {
-  return TryValidMove(card, std::vector<TableSpot*>(tableSpots->Piles.begin(), tableSpots->Piles.end()), type);
+  return FirstTaking(cardMoveValidator, card, tableSpots->Piles, type);
 }
 
 TableSpot* Solutioner::TryValidMoveOnFoundations(const Card& card, PlayerMovementType type) const {
-  return TryValidMove(card, std::vector<TableSpot*>(tableSpots->Foundations.begin(), tableSpots->Foundations.end()),
-                      type);
+  return FirstTaking(cardMoveValidator, card, tableSpots->Foundations, type);
 }
 
 TableSpot* Solutioner::FindValidMove(const Card& card, PlayerMovementType type) const {

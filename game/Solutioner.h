@@ -47,7 +47,6 @@ class Solutioner : public engine::Component {
   void Start() override;
 
  private:
-  TableSpot* TryValidMove(const Card& card, const std::vector<TableSpot*>& spots, PlayerMovementType type) const;
   TableSpot* TryValidMoveOnPiles(const Card& card, PlayerMovementType type) const;
   TableSpot* TryValidMoveOnFoundations(const Card& card, PlayerMovementType type) const;
 

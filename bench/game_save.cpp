@@ -1,0 +1,195 @@
+// What the game pays after every move: the movement list and the whole saved
+// table built, written as JSON and flushed to the preference store, on a
+// mid-game table; and one tip search on the same table. Reports the median and
+// the worst repetition.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/Tweens.h"
+#include "game/Card.h"
+#include "game/CardMoveValidator.h"
+#include "game/Deck.h"
+#include "game/Foundation.h"
+#include "game/GameScoreHandler.h"
+#include "game/ITableSettings.h"
+#include "game/Pile.h"
+#include "game/PlayerMovementHandler.h"
+#include "game/Solutioner.h"
+#include "game/Stock.h"
+#include "game/TableBuilder.h"
+#include "game/TableSnapshot.h"
+#include "game/TableSpots.h"
+#include "game/Waste.h"
+#include "persistence/Preferences.h"
+
+namespace {
+
+using namespace klondike;
+
+struct Settings : ITableSettings {
+  bool RightHandedMode() const override { return true; }
+  DrawMode GetSavedDrawMode() const override { return DrawMode::ONE; }
+};
+
+// A table some forty actions into a match, with its movement list.
+struct MidGame {
+  engine::Scene scene;
+  Settings settings;
+  GameScoreHandler* score = nullptr;
+  PlayerMovementHandler* movements = nullptr;
+  Solutioner* solver = nullptr;
+  Table table;
+
+  MidGame() {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    engine::GameObject& handler = scene.CreateObject("GameHandler");
+    score = &handler.AddComponent<GameScoreHandler>();
+    movements = &handler.AddComponent<PlayerMovementHandler>();
+    solver = &handler.AddComponent<Solutioner>();
+    TableServices services;
+    services.gameScoreHandler = score;
+    services.playerMovementHandler = movements;
+    services.tableSettings = &settings;
+    table = TableBuilder::Build(scene, services);
+    movements->SetGameAnimation(table.gameAnimation);
+    solver->SetDeck(table.deck);
+    solver->SetTableSpots(table.tableSpots);
+    scene.Tick(1.0f / 60.0f);
+    Deal(20261223);
+    Play(40);
+  }
+
+  void Deal(int seed) {
+    Deck::SetGameSeed(seed);
+    const std::vector<Card*> cards = table.deck->Shuffle();
+    std::size_t next = 0;
+    for (int index = 0; index < TableSpots::TOTAL_PILES; ++index) {
+      Pile* pile = table.tableSpots->Piles[static_cast<std::size_t>(index)];
+      for (int j = 0; j <= index; ++j) {
+        Card& card = *cards[next++];
+        card.GetTransform().SetPosition(pile->GetAttachingCardPosition());
+        pile->AttachCard(card, true);
+      }
+      pile->GetTopCard()->FlipUp();
+    }
+    while (next < cards.size()) table.tableSpots->StockSpot->AttachCard(*cards[next++], true);
+  }
+
+  void Settle() {
+    for (int frame = 0; frame < 2000; ++frame) {
+      if (scene.Tweens().ActiveCount() == 0 && !table.deck->AreThereDettachedCards() && Stock::StockEnable() &&
+          Waste::WasteEnable()) {
+        return;
+      }
+      scene.Tick(1.0f / 60.0f);
+    }
+  }
+
+  void Play(int actions) {
+    engine::Random random(7);
+    CardMoveValidator validator;
+    for (int i = 0; i < actions; ++i) {
+      std::vector<std::pair<Card*, TableSpot*>> moves;
+      for (Pile* origin : table.tableSpots->Piles) {
+        for (Card* card : origin->GetRevealedCards()) {
+          for (Pile* destination : table.tableSpots->Piles) {
+            if (destination != origin && validator.IsValidMove(*card, destination, PlayerMovementType::DRAG_AND_DROP)) {
+              moves.emplace_back(card, destination);
+            }
+          }
+        }
+      }
+      if (Card* top = table.tableSpots->WasteSpot->GetTopCard()) {
+        if (TableSpot* destination = solver->FindValidMove(*top, PlayerMovementType::SINGLE_TAP)) {
+          moves.emplace_back(top, destination);
+        }
+      }
+      if (!moves.empty() && random.Range(0, 3) == 0) {
+        auto [card, destination] = moves[static_cast<std::size_t>(random.Range(0, static_cast<int>(moves.size())))];
+        TableSpot* origin = card->GetTableSpot();
+        if (auto* pile = dynamic_cast<Pile*>(origin)) pile->GroupCardsIntoNode(*card);
+        origin->DettachCard(*card);
+        destination->SendCardToMe(*card, PlayerMovementType::DRAG_AND_DROP, origin, 0.0f, nullptr);
+      } else {
+        table.tableSpots->StockSpot->OnBuyCard();
+      }
+      Settle();
+    }
+  }
+
+  // The two stores that follow a landed move: the movement list, then the saved game.
+  void SaveAfterMove() const {
+    std::vector<PlayerMovementData> stored;
+    stored.reserve(movements->GetAllMovements().size());
+    for (const PlayerMovement& movement : movements->GetAllMovements()) stored.push_back(movement.ToData());
+    Preferences::SavePlayerMovements(stored);
+    TableSnapshot::SaveGame(*table.tableSpots, DrawMode::ONE, false, score->GetCurrentScore(),
+                            score->GetCurrentMovements(), "07:42", 1, Deck::GameSeed());
+  }
+};
+
+double Worst(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
+
+template <class Body>
+void WithStore(benchmark::State& state, bool onDisk, Body body) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "klondike-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    state.SkipWithError("no temp folder");
+    return;
+  }
+  const std::filesystem::path folder = pattern;
+  {
+    std::unique_ptr<engine::PreferenceStore> store =
+        onDisk ? std::make_unique<engine::PreferenceStore>(folder / "preferences.db")
+               : engine::PreferenceStore::InMemory();
+    engine::PlayerPrefs::Use(store.get());
+    body();
+    engine::PlayerPrefs::Use(nullptr);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+void SaveGameAndMovementsAfterAMove(benchmark::State& state) {
+  WithStore(state, state.range(0) != 0, [&] {
+    MidGame game;
+    state.counters["movements"] = static_cast<double>(game.movements->GetAllMovements().size());
+    for (auto _ : state) game.SaveAfterMove();
+  });
+}
+BENCHMARK(SaveGameAndMovementsAfterAMove)
+    ->ArgName("flushedToDisk")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+void FindTipOnAMidGameTable(benchmark::State& state) {
+  WithStore(state, false, [&] {
+    MidGame game;
+    for (auto _ : state) {
+      TableSpot* destination = nullptr;
+      benchmark::DoNotOptimize(game.solver->FindTip(destination));
+      benchmark::DoNotOptimize(destination);
+    }
+  });
+}
+BENCHMARK(FindTipOnAMidGameTable)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
