@@ -1,0 +1,87 @@
+// The banner cases on the desktop host (no Java).
+#include <gtest/gtest.h>
+
+#include "BannerCases.h"
+#include "HostTestSupport.h"
+#include "host/EventDispatcher.h"
+#include "host/IEventObserver.h"
+#include "host/RVEvent.h"
+#include "host/desktop/EventDispatcherDesktop.h"
+
+namespace {
+
+using namespace host_test;
+using Pravik::Relvane::EventDispatcher;
+using Pravik::Relvane::Internal::DeviceScreen;
+
+struct RecordingObserver : Pravik::Relvane::IEventObserver {
+  std::vector<std::string> types;
+  std::vector<std::optional<nlohmann::ordered_json>> attributes;
+  void notifyEvent(const Pravik::Relvane::RVEvent& event) override {
+    types.push_back(event.Type());
+    attributes.push_back(event.Attributes());
+  }
+};
+
+class DesktopBannerTest : public DesktopHostTest, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(DesktopBannerTest, MovesGameTimeAndOrientation) {
+  const BannerCase& c = GetParam();
+  scene.GetTime().SetTimeScale(c.startScale);
+  DeviceScreen::SetOrientation(c.startOrientation);
+  auto& dispatcher = dynamic_cast<Pravik::Relvane::Desktop::EventDispatcherDesktop&>(EventDispatcher::Instance());
+  RecordingObserver observer;
+  for (const char* type : {kPresent, kDismiss, kAdsResult}) dispatcher.AddObserver(type, observer);
+
+  std::size_t events = 0;
+  for (const BannerStep& step : c.steps) {
+    if (step.deviceTurnsTo) {
+      DeviceScreen::SetOrientation(*step.deviceTurnsTo);
+      continue;
+    }
+    dispatcher.Deliver(step.event, step.attributes);
+    ++events;
+    Tick();
+  }
+
+  EXPECT_FLOAT_EQ(scene.GetTime().TimeScale(), c.expectedScale);
+  EXPECT_EQ(DeviceScreen::Orientation(), c.expectedOrientation);
+  ASSERT_EQ(observer.types.size(), events);
+  for (std::size_t i = 0; i < observer.attributes.size(); ++i) {
+    EXPECT_EQ(observer.attributes[i].has_value(), observer.types[i] == kAdsResult);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesktopBannerTest, ::testing::ValuesIn(BannerCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesktopHostTest, BannerEventsNobodyObservesStillFreezeAndRestoreTime) {
+  auto& dispatcher = dynamic_cast<Pravik::Relvane::Desktop::EventDispatcherDesktop&>(EventDispatcher::Instance());
+  dispatcher.Deliver(kPresent);
+  Tick();
+  EXPECT_FLOAT_EQ(scene.GetTime().TimeScale(), 0.0f);
+  dispatcher.Deliver(kDismiss);
+  Tick();
+  EXPECT_FLOAT_EQ(scene.GetTime().TimeScale(), 1.0f);
+}
+
+TEST_F(DesktopHostTest, AttributeTextThatIsNotAJsonObjectGivesAnEventWithoutAttributes) {
+  auto& dispatcher = dynamic_cast<Pravik::Relvane::Desktop::EventDispatcherDesktop&>(EventDispatcher::Instance());
+  RecordingObserver observer;
+  dispatcher.AddObserver("Some_Event", observer);
+  dispatcher.Deliver("Some_Event", "[1,2]");
+  dispatcher.Deliver("Some_Event", "{broken");
+  dispatcher.Deliver("Some_Event", R"({"outer":{"inner":"x"},"n":3,"none":null})");
+  Tick();
+  ASSERT_EQ(observer.attributes.size(), 3u);
+  EXPECT_FALSE(observer.attributes[0].has_value());
+  EXPECT_FALSE(observer.attributes[1].has_value());
+  ASSERT_TRUE(observer.attributes[2].has_value());
+  EXPECT_EQ((*observer.attributes[2])["outer"]["inner"], "x");
+  // Nested maps are logged entry by entry, null as an empty value.
+  EXPECT_EQ(log.Containing("RVEvent Attributes > [key= inner], [value= x]").size(), 1u);
+  EXPECT_EQ(log.Containing("RVEvent Attributes > [key= none], [value= ]").size(), 1u);
+  EXPECT_EQ(log.Containing("RVEvent Attributes null").size(), 2u);
+}
+
+}  // namespace
