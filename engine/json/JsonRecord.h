@@ -12,7 +12,8 @@
 // compact (no blanks), integers in decimal, booleans true/false, enumerations as
 // their integer values, nested records as objects, std::vector as arrays,
 // std::optional as the value or null. Floats are written in their shortest
-// exact form. Invalid UTF-8 in a string is written as U+FFFD.
+// exact form (a NaN or an infinity as null). Invalid UTF-8 in a string is
+// written as U+FFFD.
 // Reading: blanks allowed, unknown keys ignored, a missing key (or null) keeps
 // the field's default. Text that does not parse, or a value of the wrong type
 // (a string for an integer, 3.5 for an integer, an integer out of range, ...)
@@ -63,18 +64,20 @@ JsonResult<T> FromJson(std::string_view text) {
 
 }  // namespace engine
 
-#define JSON_RECORD(Type, ...)                                                              \
-  [[maybe_unused]] inline auto KlondikeJsonFields(const Type*) {                            \
-    using KlondikeJsonSelf = Type;                                                          \
-    return std::make_tuple(KLONDIKE_JSON_FOR_EACH(KLONDIKE_JSON_FIELD, __VA_ARGS__));       \
-  }                                                                                         \
+#define JSON_RECORD(Type, ...)                                                        \
+  [[maybe_unused]] inline auto KlondikeJsonFields(const Type*) {                      \
+    using KlondikeJsonSelf [[maybe_unused]] = Type;                                   \
+    return std::make_tuple(KLONDIKE_JSON_FOR_EACH(KLONDIKE_JSON_FIELD, __VA_ARGS__)); \
+  }                                                                                   \
   [[maybe_unused]] inline const char* KlondikeJsonName(const Type*) { return #Type; }
 
-#define JSON_RECORD_TEMPLATE(Parameter, Type, ...)                                          \
-  template <Parameter>                                                                      \
-  auto KlondikeJsonFields(const Type*) {                                                    \
-    using KlondikeJsonSelf = Type;                                                          \
-    return std::make_tuple(KLONDIKE_JSON_FOR_EACH(KLONDIKE_JSON_FIELD, __VA_ARGS__));       \
-  }                                                                                         \
-  template <Parameter>                                                                      \
-  const char* KlondikeJsonName(const Type*) { return #Type; }
+#define JSON_RECORD_TEMPLATE(Parameter, Type, ...)                                    \
+  template <Parameter>                                                                \
+  auto KlondikeJsonFields(const Type*) {                                              \
+    using KlondikeJsonSelf [[maybe_unused]] = Type;                                   \
+    return std::make_tuple(KLONDIKE_JSON_FOR_EACH(KLONDIKE_JSON_FIELD, __VA_ARGS__)); \
+  }                                                                                   \
+  template <Parameter>                                                                \
+  const char* KlondikeJsonName(const Type*) {                                         \
+    return #Type;                                                                     \
+  }

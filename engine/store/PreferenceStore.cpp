@@ -278,7 +278,7 @@ bool PreferenceStore::Flush() {
     sqlite3_stmt* statement = value ? write.get() : erase.get();
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (value) {
       if (const int* i = std::get_if<int>(&*value)) {
         sqlite3_bind_int(statement, 2, kIntType);
@@ -289,7 +289,7 @@ bool PreferenceStore::Flush() {
       } else {
         const std::string& s = std::get<std::string>(*value);
         sqlite3_bind_int(statement, 2, kStringType);
-        sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        sqlite3_bind_text64(statement, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
       }
     }
     rc = sqlite3_step(statement);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -252,10 +254,37 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongType{R"({"Score":1,"TableSpotsData":[{"name":"STOCK"},{"cards":[{"order":"x"}]}]})",
                                 "SavedGame.TableSpotsData[1].cards[0].order"}));
 
-TEST(JsonRecord, UnsignedFieldsRejectNegativeNumbers) {
-  auto read = engine::FromJson<Numbers>(R"({"u":-1})");
-  EXPECT_FALSE(read.ok);
-  EXPECT_NE(read.error.find("Numbers.u"), std::string::npos) << read.error;
+TEST(JsonRecord, IntegersOutsideTheFieldsRangeAreErrors) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"u":-1})", "Numbers.u"},
+      {R"({"u":4294967296})", "Numbers.u"},
+      {R"({"s":32768})", "Numbers.s"},
+      {R"({"i":2147483648.0})", "Numbers.i"},
+      {R"({"big":9223372036854775808})", "Numbers.big"},
+      {R"({"big":9223372036854775808.0})", "Numbers.big"},
+      {R"({"big":1e300})", "Numbers.big"},
+  };
+  for (const auto& [text, field] : cases) {
+    auto read = engine::FromJson<Numbers>(text);
+    EXPECT_FALSE(read.ok) << text;
+    EXPECT_NE(read.error.find(field), std::string::npos) << read.error;
+  }
+  auto lowest = engine::FromJson<Numbers>(R"({"i":-2147483648.0,"big":-9223372036854775808})");
+  ASSERT_TRUE(lowest.ok) << lowest.error;
+  EXPECT_EQ(lowest.value.i, -2147483647 - 1);
+  EXPECT_EQ(lowest.value.big, std::numeric_limits<long long>::min());
+}
+
+TEST(JsonRecord, NonFiniteFloatsAreWrittenAsNullAndReadAsTheDefault) {
+  Numbers numbers;
+  numbers.f = std::numeric_limits<float>::quiet_NaN();
+  numbers.d = std::numeric_limits<double>::infinity();
+  const std::string text = engine::ToJson(numbers);
+  EXPECT_NE(text.find(R"("f":null,"d":null)"), std::string::npos) << text;
+  auto read = engine::FromJson<Numbers>(text);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.value.f, 0.0f);
+  EXPECT_EQ(read.value.d, 0.0);
 }
 
 TEST(JsonRecord, TextThatDoesNotParseIsAnError) {

@@ -111,7 +111,7 @@ Json Write(const T& value) {
     return Json(value);
   } else if constexpr (IsVector<T>::value) {
     Json array = Json::array();
-    for (const auto& element : value) array.push_back(Write(element));
+    for (const typename T::value_type& element : value) array.push_back(Write(element));
     return array;
   } else if constexpr (IsOptional<T>::value) {
     return value ? Write(*value) : Json(nullptr);
@@ -161,7 +161,9 @@ bool ReadInteger(const Json& json, Target& out, const std::string& path, std::st
   }
   if (json.is_number_float()) {
     double v = json.get<double>();
-    if (std::trunc(v) != v || v < static_cast<double>(Limits::min()) || v > static_cast<double>(Limits::max())) {
+    // max() + 1 is a power of two, so the bound is exact even where max() is not.
+    const double end = static_cast<double>(Limits::max() / 2 + 1) * 2.0;
+    if (std::trunc(v) != v || v < static_cast<double>(Limits::min()) || v >= end) {
       return Mismatch(json, "an integer", path, error);
     }
     out = static_cast<Target>(v);
