@@ -1,7 +1,8 @@
 // A box-shaped collider: a card's hit box, a table spot's hit box, the
 // invisible table top of the cascade. Without a Rigidbody on its object it is
 // a static collider that follows its transform; with one it is part of that
-// body. Triggers never collide but are still hit by ray casts. It joins the
+// body. Triggers never collide and are never part of a body (they follow
+// their transform like static colliders) but are still hit by ray casts. It joins the
 // scene's PhysicsWorld while it is enabled on an active object.
 #pragma once
 
@@ -38,7 +39,7 @@ class BoxCollider : public Component {
 
   // The body this collider is part of now, or none.
   Rigidbody* AttachedRigidbody() const;
-  // The box in world space: centre, rotation and half extents (scale applied).
+  // The centre of the box in world space (the object's rotation and scale applied).
   glm::vec3 WorldCenter() const;
 
  protected:

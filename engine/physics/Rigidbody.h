@@ -4,13 +4,14 @@
 // shape; without any it collides with nothing but still moves.
 //
 // A dynamic body writes its position and rotation back to its transform after
-// every fixed step; moving the transform by code teleports the body there. A
+// the fixed steps of each frame; moving the transform by code teleports the body there. A
 // kinematic body is not moved by physics: it follows its transform and pushes
 // dynamic bodies out of the way.
 //
 // Explosion force (AddExplosionForce): with d the distance from the explosion
 // point to the body's centre,
-//   push = strength * (1 - d / radius)   for d < radius, none beyond,
+//   push = strength * (1 - d / radius)   for d < radius, none beyond
+//   (a radius of 0 or less pushes with the full strength at any distance),
 // along the direction from the explosion point (lowered by upwardsModifier
 // along y, which tilts the push upwards) to the body's centre, given in the
 // chosen ForceMode (Force by default, so it acts over one step).

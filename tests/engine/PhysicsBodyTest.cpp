@@ -220,6 +220,17 @@ TEST_F(PhysicsFixture, ExplodedCardsFlyAwayFromThePointAndTheCloserOneFaster) {
   EXPECT_GT(glm::length(nearMove), glm::length(farMove));
 }
 
+TEST_F(PhysicsFixture, UpwardsModifierTiltsThePushUpButKeepsItsStrength) {
+  GameObject& card = Card("Lifted", {2.0f, 0.0f, 0.0f});
+  Rigidbody& body = Body(card, false);
+  body.AddExplosionForce(50.0f, {0.0f, 0.0f, 0.0f}, 10.0f, 2.0f);
+  Seconds(0.1f);
+  const glm::vec3 v = body.Velocity();
+  EXPECT_NEAR(glm::length(v), 50.0f * 0.8f * kStep, 1e-4f);
+  EXPECT_NEAR(v.x, v.y, 1e-5f) << "as if from 2 below the point";
+  EXPECT_NEAR(v.z, 0.0f, 1e-6f);
+}
+
 TEST_F(PhysicsFixture, ForceModesChangeVelocityAsDocumented) {
   GameObject& card = Card("Pushed", {0.0f, 0.0f, 0.0f});
   Rigidbody& body = Body(card, false);
