@@ -837,8 +837,10 @@ void TweenEngine::Advance(float deltaSeconds) {
   Impl::Busy busy(*impl_);
   Impl& impl = *impl_;
   const double dt = deltaSeconds;
-  // Additions wait in the pending list, so this list keeps its size and order.
-  for (std::size_t i = 0; i < impl.active.size(); ++i) {
+  // Additions wait in the pending list, so this list keeps its size and order
+  // (a reserve from a callback may move it: it is indexed afresh each time).
+  const std::size_t count = impl.active.size();
+  for (std::size_t i = 0; i < count; ++i) {
     Data& d = *impl.active[i];
     if (d.state != State::Active || d.paused || d.parent != kNoSlot) continue;
     if (d.TargetGone()) {
