@@ -96,11 +96,15 @@ void PreferenceStore::Open() {
   std::string error;
   int rc = TryOpen(error);
   if (rc == SQLITE_OK) return;
-  // A store held by another process is left alone; anything else that exists
-  // but cannot be read is set aside so the game starts clean.
-  const bool present = std::filesystem::symlink_status(file_, ignored).type() != std::filesystem::file_type::not_found;
+  // A store held by another process, or a full disk, leaves the file alone;
+  // anything else in its place that cannot be read is set aside so the game
+  // starts clean.
+  const auto type = std::filesystem::symlink_status(file_, ignored).type();
+  const bool present = type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
   const int primary = rc & 0xff;
-  if (present && primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM) {
+  const bool transient =
+      primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
+  if (present && !transient) {
     Log::Warning("Preference store ", file_.string(), " is unreadable: ", error);
     MoveAside();
     rc = TryOpen(error);

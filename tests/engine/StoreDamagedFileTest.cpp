@@ -141,6 +141,34 @@ TEST(PreferenceStoreDamagedFile, EarlierDamagedFilesAreKeptSideBySide) {
   EXPECT_EQ(movedAside, 3);
 }
 
+// A healthy file that another process holds locked is not damaged: it stays
+// where it is, and this store works in memory meanwhile.
+TEST(PreferenceStoreDamagedFile, AFileLockedByAnotherConnectionIsLeftInPlace) {
+  TempFolder folder;
+  const auto file = folder / "preferences.db";
+  {
+    PreferenceStore store(file);
+    store.SetInt("DRAW_MODE", 3);
+    ASSERT_TRUE(store.Flush());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    LogCapture log;
+    PreferenceStore locked(file);
+    EXPECT_FALSE(locked.IsPersistent());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "unreadable"), 0);
+  }
+  sqlite3_close(other);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+  }
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("DRAW_MODE"), 3);
+}
+
 // A folder that cannot hold the file: the store keeps working in memory.
 TEST(PreferenceStoreDamagedFile, UnusableFolderFallsBackToMemory) {
   TempFolder folder;
@@ -149,6 +177,7 @@ TEST(PreferenceStoreDamagedFile, UnusableFolderFallsBackToMemory) {
   PreferenceStore store(folder / "occupied" / "preferences.db");
   EXPECT_FALSE(store.IsPersistent());
   EXPECT_GE(log.Count(LogLevel::Warning, "memory only"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "unreadable"), 0);
   store.SetInt("DRAW_MODE", 3);
   EXPECT_EQ(store.GetInt("DRAW_MODE"), 3);
   EXPECT_TRUE(store.Flush());
