@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -129,6 +130,35 @@ TEST_F(PhysicsFixture, FastThinCardStopsOnAThinWallOnlyWithContinuousDetection) 
   Seconds(1.0f);
   EXPECT_GT(discrete.GetTransform().Position().x, 6.0f) << "discrete detection tunnels through";
   EXPECT_LT(continuous.GetTransform().Position().x, 5.0f) << "continuous detection stops at the wall";
+}
+
+TEST_F(PhysicsFixture, CardsThrownOffAStackOfFlatHitBoxesAllComeToRestOnTheTableTop) {
+  // Thirteen flat cards stacked on a foundation, thrown one by one from the top
+  // like the cascade: sideways and in depth, bouncy, upright, swept.
+  TableTop();
+  GameObject& foundation = scene.CreateObject("Foundation");
+  foundation.GetTransform().SetPosition({0.0f, 4.0f, 0.0f});
+  std::vector<GameObject*> stack;
+  for (int order = 0; order < 13; ++order) {
+    GameObject& card = scene.CreateObject("Card", &foundation.GetTransform());
+    card.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.025f * static_cast<float>(order)});
+    card.AddComponent<BoxCollider>().SetSize({1.0f, 1.4f, 0.0f});
+    stack.push_back(&card);
+  }
+  const float throwsX[] = {-4.0f, -3.0f, 3.0f, 4.0f};
+  for (int i = 12; i >= 0; --i) {
+    GameObject& card = *stack[static_cast<std::size_t>(i)];
+    card.GetComponent<BoxCollider>()->SetMaterial({.bounciness = 0.8f, .friction = 0.6f});
+    Rigidbody& body = Body(card, true, CollisionDetectionMode::Continuous);
+    body.SetFreezeRotation(true);
+    body.AddForce({throwsX[i % 4], 4.0f, static_cast<float>(i % 5) - 2.0f}, ForceMode::Impulse);
+    Seconds(0.06f);
+  }
+  Seconds(10.0f);
+  for (GameObject* card : stack) {
+    EXPECT_NEAR(card->GetTransform().Position().y, 0.7f, 0.03f);
+    EXPECT_LT(glm::length(card->GetComponent<Rigidbody>()->Velocity()), 0.05f);
+  }
 }
 
 // ---------------------------------------------------------------------------
