@@ -102,7 +102,7 @@ void DrawPaper(Canvas& c, const FaceTheme& t) {
   cairo_stroke(cr);
 }
 
-void DrawInnerBorder(cairo_t* cr, const FaceTheme& t, const Rgba& ink) {
+void DrawInnerBorder(cairo_t* cr, const Rgba& ink) {
   double x0 = 0.205 * W, y0 = 0.045 * H;
   RoundedRect(cr, x0, y0, W - 2 * x0, H - 2 * y0, 6);
   SetColor(cr, {ink.r, ink.g, ink.b, 0.35});
@@ -112,7 +112,6 @@ void DrawInnerBorder(cairo_t* cr, const FaceTheme& t, const Rgba& ink) {
   SetColor(cr, {ink.r, ink.g, ink.b, 0.2});
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  (void)t;
 }
 
 // ---- indices --------------------------------------------------------------------------
@@ -237,7 +236,7 @@ void FillOutline(cairo_t* cr, const FaceTheme& t, const Rgba& fill) {
   Outline(cr, t);
 }
 
-void DrawRobePattern(cairo_t* cr, const FaceTheme& t, const CourtColors& cc, double fw, double hh, Suit suit) {
+void DrawRobePattern(cairo_t* cr, const FaceTheme& t, const CourtColors& cc, double fw, double hh) {
   if (t.look == CourtLook::Bold) return;
   // small motif rows over the robe
   for (int row = 0; row < 3; ++row) {
@@ -259,7 +258,6 @@ void DrawRobePattern(cairo_t* cr, const FaceTheme& t, const CourtColors& cc, dou
       }
     }
   }
-  (void)suit;
 }
 
 void DrawFigureHalf(cairo_t* cr, const FaceTheme& t, int value, Suit suit, double fw, double hh) {
@@ -293,7 +291,7 @@ void DrawFigureHalf(cairo_t* cr, const FaceTheme& t, int value, Suit suit, doubl
   cairo_line_to(cr, fw * 0.34, hh + 1);
   cairo_close_path(cr);
   FillOutline(cr, t, cc.robe2);
-  DrawRobePattern(cr, t, cc, fw, hh, suit);
+  DrawRobePattern(cr, t, cc, fw, hh);
 
   // Collar
   cairo_move_to(cr, fw * 0.30, hh * 0.64);
@@ -534,8 +532,8 @@ void DrawCourt(cairo_t* cr, const FaceTheme& t, int value, Suit suit, const Rgba
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   }
-  // the rank letter in the frame's corners keeps the court readable when half hidden
-  TextStyle letter{.font = t.indexFont, .size = 20, .color = ink};
+  // a small suit in the frame's corners; the bold faces have theirs beside the rank already
+  if (t.look == CourtLook::Bold) return;
   for (int half = 0; half < 2; ++half) {
     cairo_save(cr);
     if (half == 1) {
@@ -545,14 +543,13 @@ void DrawCourt(cairo_t* cr, const FaceTheme& t, int value, Suit suit, const Rgba
     FillSuit(cr, suit, fx + fw - 14, fy + 16, 16, ink);
     cairo_restore(cr);
   }
-  (void)letter;
 }
 
 void DrawFace(Canvas& c, const FaceTheme& t, int value, Suit suit) {
   cairo_t* cr = c.cr();
   DrawPaper(c, t);
   Rgba ink = IsRed(suit) ? t.red : t.black;
-  if (t.innerBorder && value > 1 && value < 11) DrawInnerBorder(cr, t, ink);
+  if (t.innerBorder && value > 1 && value < 11) DrawInnerBorder(cr, ink);
   if (value == 1) {
     DrawAce(cr, t, suit, ink);
   } else if (value <= 10) {

@@ -75,7 +75,7 @@ void Shimmer(Buffer& b, Noise& noise, double start, double length, double amp) {
   for (int k = 0; k < 14; ++k) {
     double t = start + noise.Uniform(0, length);
     const int scale[5] = {84, 86, 88, 91, 93};
-    Bell(b, t, NoteFrequency(scale[noise.Pick(5)] + 12 * noise.Pick(2)), amp * noise.Uniform(0.3, 1.0), 0.08,
+    Bell(b, t, NoteFrequency(scale[noise.Pick(5)]), amp * noise.Uniform(0.3, 1.0), 0.08,
          noise.Uniform(-0.6, 0.6));
   }
 }
