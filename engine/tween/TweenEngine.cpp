@@ -253,17 +253,19 @@ void TweenEngine::Impl::Release(std::uint32_t slot) {
 void TweenEngine::Impl::Flush() {
   if (deaths == 0 && pending.empty()) return;
   ++busy;
-  deaths = 0;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < active.size(); ++i) {
-    Data* d = active[i];
-    if (d->state == State::Dead) {
-      Release(d->slot);
-    } else {
-      active[kept++] = d;
+  if (deaths > 0) {
+    deaths = 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < active.size(); ++i) {
+      Data* d = active[i];
+      if (d->state == State::Dead) {
+        Release(d->slot);
+      } else {
+        active[kept++] = d;
+      }
     }
+    active.resize(kept);
   }
-  active.resize(kept);
   for (std::size_t i = 0; i < pending.size(); ++i) {
     Data* d = pending[i];
     if (d->state == State::Dead) {
@@ -612,7 +614,6 @@ void TweenEngine::SetDefaultEase(Ease ease) { defaultEase_ = ease == Ease::Unset
 
 // The common part of every creation: a slot with the settings filled in.
 #define KLONDIKE_TWEEN_BEGIN(kindValue, settings, targetObject)                          \
-  Impl::Busy busy(*impl_);                                                                \
   const std::uint32_t slot = impl_->Allocate(false);                                     \
   Data& d = impl_->At(slot);                                                             \
   d.kind = kindValue;                                                                    \
@@ -769,10 +770,11 @@ Tween TweenEngine::Fade(GameObject& target, std::function<glm::vec4()> getter, s
 #undef KLONDIKE_TWEEN_BEGIN
 
 Sequence TweenEngine::CreateSequence(SequenceSettings settings) {
-  Impl::Busy busy(*impl_);
   const std::uint32_t slot = impl_->Allocate(true);
   Data& d = impl_->At(slot);
   d.kind = Kind::Sequence;
+  d.duration = 0.0f;
+  d.inverseDuration = 0.0;
   d.delay = std::max(settings.delay, 0.0f);
   d.loops = settings.loops < 0 ? -1 : std::max(settings.loops, 1);
   d.loopType = settings.loopType;
