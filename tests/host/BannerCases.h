@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct BannerCase {
   float expectedScale;
   ScreenOrientation expectedOrientation;
 };
+
+inline void PrintTo(const BannerCase& c, std::ostream* out) { *out << c.name; }
 
 inline const char* kPresent = "BannerEvent_OnPresentScreen";
 inline const char* kDismiss = "BannerEvent_OnDismissScreen";

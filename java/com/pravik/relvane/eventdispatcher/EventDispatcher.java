@@ -15,6 +15,7 @@ public final class EventDispatcher {
   private static final EventDispatcher INSTANCE = new EventDispatcher();
 
   private final Map<String, List<IEventObserver>> observers = new HashMap<>();
+  private final List<String> addedEvents = new ArrayList<>();
   private final List<String> postedEvents = new ArrayList<>();
   private final List<Object> postSenders = new ArrayList<>();
   private int addCount;
@@ -32,6 +33,7 @@ public final class EventDispatcher {
 
   public synchronized void addObserver(String eventName, IEventObserver observer) {
     observers.computeIfAbsent(eventName, k -> new ArrayList<>()).add(observer);
+    addedEvents.add(eventName);
     addCount++;
   }
 
@@ -77,6 +79,10 @@ public final class EventDispatcher {
     return addCount;
   }
 
+  public synchronized String addedEvent(int index) {
+    return addedEvents.get(index);
+  }
+
   public synchronized int removeCount() {
     return removeCount;
   }
@@ -99,6 +105,7 @@ public final class EventDispatcher {
 
   public synchronized void reset() {
     observers.clear();
+    addedEvents.clear();
     postedEvents.clear();
     postSenders.clear();
     addCount = 0;
