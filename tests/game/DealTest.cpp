@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "game/TableDemo.h"
 
 namespace klondike::testing {
 namespace {
@@ -169,6 +170,33 @@ TEST_F(DealTest, PileTopsTurnUpOneAfterAnother) {
     EXPECT_TRUE(PileAt(j).GetTopCard()->IsFacedUp());
     EXPECT_EQ(PileAt(j).GetRevealedCards().size(), 1u);
   }
+}
+
+}  // namespace
+}  // namespace klondike::testing
+
+namespace klondike::testing {
+namespace {
+
+TEST(TableDemoTest, DealsTheSeedAndTurnsUpThePileTops) {
+  engine::Scene scene;
+  bool ready = false;
+  Table table = TableDemo::Start(scene, 42, [&] { ready = true; });
+  // Split 1.2 s, merge 1.42 s, stock 0.2 s, piles 1.14 s, tops 0.68 s.
+  for (int i = 0; i < 60 * 4; ++i) scene.Tick(1.0f / 60.0f);
+  EXPECT_FALSE(ready);
+  for (int i = 0; i < 60; ++i) scene.Tick(1.0f / 60.0f);
+  EXPECT_TRUE(ready);
+  const auto& cards = table.deck->GetAllCards();
+  for (int j = 0; j < 7; ++j) {
+    Pile& pile = *table.tableSpots->Piles[static_cast<std::size_t>(j)];
+    EXPECT_EQ(pile.CardCount(), j + 1);
+    EXPECT_TRUE(pile.GetTopCard()->IsFacedUp());
+    EXPECT_EQ(pile.GetRevealedCards().size(), 1u);
+  }
+  EXPECT_EQ(table.tableSpots->Piles[6]->GetTopCard(), cards[0]);
+  EXPECT_EQ(table.tableSpots->StockSpot->CardCount(), 24);
+  EXPECT_EQ(Deck::GameSeed(), 42);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "game/TableDemo.h"
+
+#include <memory>
+#include <vector>
+
+#include "animation/GameAnimation.h"
+#include "engine/core/Log.h"
+#include "game/Deck.h"
+#include "game/Pile.h"
+#include "game/Stock.h"
+#include "game/TableSpots.h"
+
+namespace klondike {
+
+Table TableDemo::Start(engine::Scene& scene, std::int32_t seed, std::function<void()> ready) {
+  Table table = TableBuilder::Build(scene, {});
+  Deck& deck = *table.deck;
+  TableSpots& spots = *table.tableSpots;
+  GameAnimation& animation = *table.gameAnimation;
+
+  deck.Clear();
+  Deck::SetGameSeed(seed);
+  std::vector<Card*> cards = deck.Shuffle();
+  std::vector<Pile*> piles(spots.Piles.begin(), spots.Piles.end());
+  Stock& stock = *spots.StockSpot;
+
+  // The chain of a new match's opening show, each step in the previous one's end.
+  auto turnUp = [&animation, piles, ready] {
+    animation.RevealTopPileCards(piles, nullptr, [ready] {
+      engine::Log::Info("Table demo dealt");
+      if (ready) ready();
+    });
+  };
+  auto deal = [&animation, cards, &stock, piles, turnUp] {
+    animation.DistributeCardsOnTable(cards, stock, piles, nullptr, turnUp);
+  };
+  auto merge = [&animation, cards, deal] { animation.ShuffleCards(cards, nullptr, deal); };
+  animation.PrepareCardsToBeShuffled(cards, merge);
+  return table;
+}
+
+}  // namespace klondike
