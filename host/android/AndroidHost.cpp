@@ -1,5 +1,9 @@
 #include "host/android/AndroidHost.h"
 
+#if defined(__ANDROID__)
+#include <SDL_system.h>
+#endif
+
 #include "engine/java/JavaEnvironment.h"
 #include "engine/java/JavaProxy.h"
 #include "host/HostPlatform.h"
@@ -26,5 +30,19 @@ bool InstallAndroidHost(JNIEnv* env, jobject classLoader) {
   });
   return true;
 }
+
+#if defined(__ANDROID__)
+bool InstallAndroidHostFromSdl() {
+  auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+  auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+  if (!env || !activity) return false;
+  engine::java::LocalRef<jobject> activityRef(env, activity);
+  engine::java::LocalRef<jclass> activityClass(env, env->GetObjectClass(activity));
+  jmethodID getClassLoader = env->GetMethodID(activityClass.Get(), "getClassLoader", "()Ljava/lang/ClassLoader;");
+  engine::java::LocalRef<jobject> loader(env, env->CallObjectMethod(activity, getClassLoader));
+  if (engine::java::JavaEnvironment::CheckException(env, "getting the app's class loader")) return false;
+  return InstallAndroidHost(env, loader.Get());
+}
+#endif
 
 }  // namespace Pravik::Relvane::Internal

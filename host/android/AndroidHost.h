@@ -10,4 +10,9 @@ namespace Pravik::Relvane::Internal {
 
 bool InstallAndroidHost(JNIEnv* env, jobject classLoader);
 
+#if defined(__ANDROID__)
+// The same with SDL's environment and the activity's class loader.
+bool InstallAndroidHostFromSdl();
+#endif
+
 }  // namespace Pravik::Relvane::Internal
