@@ -165,8 +165,9 @@ struct TweenEngine::Impl {
     return d.state == State::Active && !(d.completed && d.parent == kNoSlot) && !d.TargetGone();
   }
   void ReadStart(Data& d);
-  void Apply(Data& d, float progress);
-  float ProgressAt(const Data& d, double t) const;
+  // Inlined into the step: they run for every tween in every frame.
+  [[gnu::always_inline]] inline void Apply(Data& d, float progress);
+  [[gnu::always_inline]] inline float ProgressAt(const Data& d, double t) const;
   float FinalProgress(const Data& d) const;
   void GoTo(Data& d, double elapsed, bool notify);
   void Complete(Data& d);
@@ -350,7 +351,7 @@ void TweenEngine::Impl::ReadStart(Data& d) {
   }
 }
 
-float TweenEngine::Impl::ProgressAt(const Data& d, double t) const {
+inline float TweenEngine::Impl::ProgressAt(const Data& d, double t) const {
   if (d.inverseDuration == 0.0) return d.ease(1.0f);
   const double loops = t * d.inverseDuration;
   float frac;
@@ -370,7 +371,7 @@ float TweenEngine::Impl::FinalProgress(const Data& d) const {
   return d.loops > 0 && d.loopType == LoopType::Yoyo && d.loops % 2 == 0 ? 0.0f : 1.0f;
 }
 
-void TweenEngine::Impl::Apply(Data& d, float p) {
+inline void TweenEngine::Impl::Apply(Data& d, float p) {
   Transform* t = d.transform;
   const glm::vec4 v = d.from + (d.to - d.from) * p;
   switch (d.kind) {
