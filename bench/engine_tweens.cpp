@@ -1,6 +1,7 @@
 // Cost of one scene frame with 500 tweens running: every kind mixed (world and
 // local moves, literal and shortest rotations, scales, shakes, float, int,
-// vector, colour and fade value tweens), endless so that none ends while measured.
+// vector, colour and fade value tweens), endless so that none ends while
+// measured; and the cost of asking IsTweening for a whole deck.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -70,5 +71,22 @@ void BM_SceneFrameWith500Tweens(benchmark::State& state) {
   state.counters["tweens"] = static_cast<double>(table.scene.Tweens().ActiveCount());
 }
 BENCHMARK(BM_SceneFrameWith500Tweens)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The card-input gate asks this for each of the 52 cards: with 500 tweens on
+// the first 26 cards and none on the others.
+void BM_IsTweeningOverTheDeck(benchmark::State& state) {
+  Scene scene;
+  std::vector<GameObject*> cards;
+  for (int i = 0; i < 52; ++i) cards.push_back(&scene.CreateObject("Card"));
+  for (int i = 0; i < kTweens; ++i) {
+    scene.Tweens().MoveLocal(cards[static_cast<std::size_t>(i % 26)]->GetTransform(), {1, 0, 0}, {.loops = -1});
+  }
+  for (auto _ : state) {
+    int tweening = 0;
+    for (GameObject* card : cards) tweening += scene.Tweens().IsTweening(*card);
+    benchmark::DoNotOptimize(tweening);
+  }
+}
+BENCHMARK(BM_IsTweeningOverTheDeck)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

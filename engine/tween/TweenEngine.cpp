@@ -5,6 +5,7 @@
 //   Sequences       the timeline: callbacks, children, loops
 //   Public API      creation, kills, queries, handles
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <exception>
@@ -126,6 +127,14 @@ struct TweenEngine::Impl {
   std::size_t liveSequences = 0;
   std::size_t deaths = 0;  // dead slots not yet reclaimed
   int busy = 0;
+  // Live tweens per hash of their target: IsTweening answers "no" without a
+  // scan when the count is zero (the usual case), and scans to confirm otherwise.
+  std::array<std::uint32_t, 1024> targetCounts{};
+
+  std::uint32_t& TargetCount(const GameObject* object) {
+    const auto key = reinterpret_cast<std::uintptr_t>(object);
+    return targetCounts[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 54)];
+  }
 
   explicit Impl(TweenEngine& e) : engine(e) {}
 
@@ -219,6 +228,7 @@ void TweenEngine::Impl::MarkDead(Data& d) {
   if (d.state != State::Active) return;
   d.state = State::Dead;
   ++deaths;
+  if (d.hasTarget) --TargetCount(d.object);
   --(d.kind == Kind::Sequence ? liveSequences : liveTweens);
   if (d.kind == Kind::Sequence) {
     for (SequenceItem& item : d.items) {
@@ -632,6 +642,7 @@ void TweenEngine::SetDefaultEase(Ease ease) { defaultEase_ = ease == Ease::Unset
     d.hasTarget = true;                                                                  \
     d.object = owner;                                                                    \
     d.target = owner->Handle();                                                          \
+    ++impl_->TargetCount(owner);                                                         \
   }
 
 Tween TweenEngine::Move(Transform& target, glm::vec3 to, TweenSettings settings) {
@@ -822,6 +833,7 @@ int TweenEngine::KillAll(bool complete) {
 }
 
 bool TweenEngine::IsTweening(const GameObject& target) const {
+  if (impl_->TargetCount(&target) == 0) return false;
   auto matches = [&](const Data* candidate) {
     const Data& d = *candidate;
     return d.state == State::Active && !(d.completed && d.parent == kNoSlot) && d.hasTarget && d.object == &target &&
