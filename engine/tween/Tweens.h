@@ -37,7 +37,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -69,8 +68,9 @@ struct TweenSettings {
   std::function<void()> onComplete;
 };
 
-// A shake moves the target through random offsets around where it stood when
-// the shake began, and ends exactly there.
+// A shake moves the target's local position through random offsets around
+// where it stood when the shake began, and ends exactly there. The path is drawn
+// from Random::Global() when the shake is created, so a seeded run repeats it.
 struct ShakeSettings {
   float duration = 1.0f;
   glm::vec3 strength{1.0f};  // largest offset on each axis
