@@ -26,7 +26,8 @@ class IPlayerMovementHandler {
   virtual void UndoMovement(std::function<void()> undoAnimationEnd) = 0;
   // A new empty list; the stored one is deleted.
   virtual void ClearPlayerMovements() = 0;
-  // The last movement that is neither a tip nor an undo, or null.
+  // The last movement that is neither a tip nor an undo, or null; valid until
+  // the list changes.
   virtual const PlayerMovement* GetLastMovementToUndo() const = 0;
   virtual const std::vector<PlayerMovement>& GetAllMovements() const = 0;
   virtual std::vector<PlayerMovement> GetAllMovements(PlayerMovementType type) const = 0;
