@@ -1,0 +1,116 @@
+// The game's entry point: reads the options, opens the window, builds the chosen
+// scene and runs the frame loop.
+//
+//   klondike [--headless] [--screenshot FILE --at SECONDS] [--size WxH] [--fullscreen]
+//            [--data-dir DIR] [scene option]
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/SceneRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/platform/GameLoop.h"
+#include "engine/store/DataFolder.h"
+
+namespace {
+
+void PrintUsage() {
+  std::printf(
+      "usage: klondike [options] [scene]\n"
+      "  --headless            render offscreen without a display, no sound output\n"
+      "  --screenshot FILE     write the frame at --at SECONDS to FILE (PNG) and exit\n"
+      "  --at SECONDS          time of the screenshot (default 1)\n"
+      "  --size WxH            window size in pixels (default 540x1110)\n"
+      "  --fullscreen          full screen\n"
+      "  --data-dir DIR        where the game keeps its stored data and log\n"
+      "scenes:\n");
+  const app::SceneEntry* fallback = app::SceneRegistry::Default();
+  for (const app::SceneEntry& entry : app::SceneRegistry::All()) {
+    std::string option = entry.option + (entry.argumentName.empty() ? "" : " " + entry.argumentName);
+    std::printf("  %-21s %s%s\n", option.c_str(), entry.help.c_str(), &entry == fallback ? " (default)" : "");
+  }
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  char* end = nullptr;
+  long w = std::strtol(text.c_str(), &end, 10);
+  if (end != text.c_str() + x) return false;
+  long h = std::strtol(text.c_str() + x + 1, &end, 10);
+  if (*end != '\0' || w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+  width = int(w);
+  height = int(h);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::WindowSettings window;
+  engine::RunSettings run;
+  bool atGiven = false;
+  const app::SceneEntry* scene = nullptr;
+  std::string sceneArgument;
+  for (int i = 1; i < argc; ++i) {
+    std::string option = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "klondike: %s needs a value\n", name);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (option == "--headless") {
+      window.headless = true;
+    } else if (option == "--screenshot") {
+      run.screenshotPath = value("--screenshot");
+    } else if (option == "--at") {
+      char* end = nullptr;
+      const char* text = value("--at");
+      run.screenshotAt = std::strtod(text, &end);
+      if (*end != '\0' || run.screenshotAt < 0.0) {
+        std::fprintf(stderr, "klondike: --at needs a time in seconds, not \"%s\"\n", text);
+        return 2;
+      }
+      atGiven = true;
+    } else if (option == "--size") {
+      const char* text = value("--size");
+      if (!ParseSize(text, window.width, window.height)) {
+        std::fprintf(stderr, "klondike: --size needs WIDTHxHEIGHT, not \"%s\"\n", text);
+        return 2;
+      }
+    } else if (option == "--fullscreen") {
+      window.fullscreen = true;
+    } else if (option == "--data-dir") {
+      engine::DataFolder::SetPath(value("--data-dir"));
+    } else if (option == "--help" || option == "-h") {
+      PrintUsage();
+      return 0;
+    } else if (const app::SceneEntry* entry = app::SceneRegistry::Find(option)) {
+      scene = entry;
+      if (!entry->argumentName.empty()) sceneArgument = value(entry->option.c_str());
+    } else {
+      std::fprintf(stderr, "klondike: unknown option \"%s\"\n", option.c_str());
+      PrintUsage();
+      return 2;
+    }
+  }
+  if (!run.screenshotPath.empty() && !atGiven) run.screenshotAt = 1.0;
+  if (!scene) scene = app::SceneRegistry::Default();
+  if (!scene) {
+    std::fprintf(stderr, "klondike: no scene to build\n");
+    return 1;
+  }
+  // Headless runs take fixed steps so that a screenshot at a time is the same on every run.
+  run.fixedStep = window.headless;
+  engine::DataFolder::OpenLogFile();
+
+  engine::GameLoop loop;
+  if (!loop.Open(window)) return 1;
+  app::SceneContext context{loop, loop.GetScene(), sceneArgument};
+  scene->build(context);
+  return loop.Run(run);
+}

@@ -1,0 +1,126 @@
+#include "engine/platform/GameLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+GameLoop::GameLoop() : scene_(std::make_unique<Scene>()) {}
+
+GameLoop::~GameLoop() {
+  // The scene goes first: its objects may still reach the systems while they are destroyed.
+  if (scene_) {
+    if (renderer_) scene_->RemoveSystem(*renderer_);
+    if (events_) scene_->RemoveSystem(*events_);
+    if (input_) scene_->RemoveSystem(*input_);
+  }
+  scene_.reset();
+  renderer_.reset();
+  events_.reset();
+  input_.reset();
+}
+
+bool GameLoop::Open(const WindowSettings& settings) {
+  if (!window_.Open(settings)) return false;
+  Input::OpenSensors();
+  input_ = std::make_unique<InputSystem>();
+  events_ = std::make_unique<EventSystem>(*scene_);
+  renderer_ = std::make_unique<Renderer>(*scene_);
+  scene_->AddSystem(FrameStage::BeforeUpdate, *input_);
+  scene_->AddSystem(FrameStage::BeforeUpdate, *events_);
+  scene_->AddSystem(FrameStage::Render, *renderer_);
+  return true;
+}
+
+void GameLoop::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        Application::NotifyPause(*scene_, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        Application::NotifyPause(*scene_, false);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_.UpdateScreenSize();
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            Application::NotifyPause(*scene_, true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            Application::NotifyPause(*scene_, false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            Application::NotifyFocus(*scene_, false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Application::NotifyFocus(*scene_, true);
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        Input::HandleEvent(event);
+        break;
+    }
+  }
+}
+
+void GameLoop::RunFrame(float deltaSeconds, bool swap) {
+  PumpEvents();
+  scene_->Tick(deltaSeconds);
+  if (swap) window_.SwapBuffers();
+}
+
+int GameLoop::Run(const RunSettings& settings) {
+  const bool screenshot = !settings.screenshotPath.empty();
+  const float step = 1.0f / 60.0f;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  while (!closed_ && !Application::QuitRequested()) {
+    float delta = step;
+    if (!settings.fixedStep) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      delta = float(double(now - last) / frequency);
+      last = now;
+    }
+    const bool last_frame = screenshot && scene_->GetTime().UnscaledTime() + delta >= settings.screenshotAt - 1e-6;
+    RunFrame(delta, !last_frame);
+    if (last_frame) {
+      bool ok = window_.SaveScreenshot(settings.screenshotPath);
+      if (ok) Log::Info("Screenshot at ", scene_->GetTime().UnscaledTime(), " s written to ", settings.screenshotPath);
+      Application::NotifyQuit(*scene_);
+      return ok ? 0 : 1;
+    }
+    if (!screenshot) {
+      // Keep to the target frame rate where vsync does not (headless, or a display without it).
+      const int target = std::max(1, scene_->GetTime().TargetFrameRate());
+      const double budget = 1.0 / target;
+      const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
+      if (settings.fixedStep || spent < budget * 0.9) {
+        double wait = settings.fixedStep ? budget : budget - spent;
+        if (wait > 0.002) SDL_Delay(Uint32(wait * 1000.0));
+      }
+    }
+  }
+  Application::NotifyQuit(*scene_);
+  return 0;
+}
+
+}  // namespace engine

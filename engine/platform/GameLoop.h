@@ -1,0 +1,57 @@
+// Runs the game: opens the window, owns the scene and the engine's frame
+// systems (input, UI events, renderer), pumps SDL events into them and ticks
+// the scene once per frame, in real time or, headless, in fixed 1/60 s steps so
+// that a screenshot at a given time is the same on every run.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+class EventSystem;
+class InputSystem;
+class Renderer;
+
+struct RunSettings {
+  // Fixed steps of 1/60 s instead of the real time between frames.
+  bool fixedStep = false;
+  // Write the frame at this unscaled time (seconds) to screenshotPath, then stop.
+  std::string screenshotPath;
+  double screenshotAt = 0.0;
+};
+
+class GameLoop {
+ public:
+  GameLoop();
+  ~GameLoop();
+  GameLoop(const GameLoop&) = delete;
+  GameLoop& operator=(const GameLoop&) = delete;
+
+  // Opens the window and makes the renderer; false (logged) when there is no window or GL.
+  bool Open(const WindowSettings& settings);
+  Scene& GetScene() { return *scene_; }
+  Window& GetWindow() { return window_; }
+  Renderer& GetRenderer() { return *renderer_; }
+  EventSystem& Events() { return *events_; }
+
+  // Runs until the window closes or Application::Quit; the process exit code.
+  int Run(const RunSettings& settings);
+  // One frame: events, then the scene's tick (which renders), then the swap.
+  void RunFrame(float deltaSeconds, bool swap = true);
+
+ private:
+  void PumpEvents();
+
+  Window window_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<InputSystem> input_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<Renderer> renderer_;
+  bool closed_ = false;
+};
+
+}  // namespace engine

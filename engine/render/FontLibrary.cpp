@@ -1,0 +1,168 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+
+struct Face {
+  std::string path;
+  int index = 0;  // face within a collection file
+  std::map<int, TTF_Font*> sizes;
+  TTF_Font* probe = nullptr;  // a small size for glyph coverage queries
+};
+
+// The system fallback chain, regular and bold: for each script the first file found wins.
+// Desktop Debian paths first, then Android's system fonts.
+struct Candidate {
+  const char* regular;
+  const char* bold;
+  int index;
+};
+const Candidate kSystemFonts[][3] = {
+    {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0},
+     {"/system/fonts/Roboto-Regular.ttf", "/system/fonts/Roboto-Bold.ttf", 0},
+     {nullptr, nullptr, 0}},
+    {{"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0},
+     {"/system/fonts/NotoSans-Regular.ttf", "/system/fonts/NotoSans-Bold.ttf", 0},
+     {nullptr, nullptr, 0}},
+    {{"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+      "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 0},
+     {"/system/fonts/NotoNaskhArabic-Regular.ttf", "/system/fonts/NotoNaskhArabic-Bold.ttf", 0},
+     {nullptr, nullptr, 0}},
+    {{"/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
+      "/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf", 0},
+     {"/system/fonts/NotoSansHebrew-Regular.ttf", "/system/fonts/NotoSansHebrew-Bold.ttf", 0},
+     {nullptr, nullptr, 0}},
+    {{"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf",
+      0},
+     {"/system/fonts/NotoSansThai-Regular.ttf", "/system/fonts/NotoSansThai-Bold.ttf", 0},
+     {nullptr, nullptr, 0}},
+    {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+      0},
+     {"/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/NotoSansCJK-Regular.ttc", 0},
+     {nullptr, nullptr, 0}},
+};
+
+struct Library {
+  std::vector<Face> faces;
+  std::map<std::string, std::vector<int>, std::less<>> chains;
+  std::vector<int> systemChain[2];
+  bool systemReady = false;
+  bool reportedNoFonts = false;
+};
+
+Library& Lib() {
+  static Library library;
+  return library;
+}
+
+bool EnsureTtf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    Log::Error("Text rendering could not start: ", TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+int AddFace(const std::string& path, int index) {
+  Library& lib = Lib();
+  for (std::size_t i = 0; i < lib.faces.size(); ++i) {
+    if (lib.faces[i].path == path && lib.faces[i].index == index) return int(i);
+  }
+  lib.faces.push_back(Face{path, index, {}, nullptr});
+  return int(lib.faces.size() - 1);
+}
+
+void BuildSystemChains() {
+  Library& lib = Lib();
+  if (lib.systemReady) return;
+  lib.systemReady = true;
+  for (const auto& script : kSystemFonts) {
+    for (int bold = 0; bold < 2; ++bold) {
+      for (const Candidate& c : script) {
+        const char* path = bold ? c.bold : c.regular;
+        if (!path) break;
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored)) {
+          lib.systemChain[bold].push_back(AddFace(path, c.index));
+          break;
+        }
+      }
+    }
+  }
+  if (lib.systemChain[0].empty() && !lib.reportedNoFonts) {
+    lib.reportedNoFonts = true;
+    Log::Error("No system fonts found; texts will be empty");
+  }
+}
+
+}  // namespace
+
+const std::vector<int>& FontLibrary::Chain(std::string_view fontName, bool bold) {
+  Library& lib = Lib();
+  BuildSystemChains();
+  std::string key = std::string(fontName) + (bold ? "|bold" : "|regular");
+  if (auto found = lib.chains.find(key); found != lib.chains.end()) return found->second;
+  std::vector<int> chain;
+  if (!fontName.empty() && fontName != "Default") {
+    auto file = Resources::FullPath(fontName);
+    if (file) {
+      chain.push_back(AddFace(file->string(), 0));
+    } else {
+      Log::Warning("Font \"", fontName, "\" not found; the system font is used");
+    }
+  }
+  for (int face : lib.systemChain[bold ? 1 : 0]) chain.push_back(face);
+  // A bold face missing for some script falls back to the regular one.
+  if (bold) {
+    for (int face : lib.systemChain[0]) chain.push_back(face);
+  }
+  return lib.chains.emplace(std::move(key), std::move(chain)).first->second;
+}
+
+TTF_Font* FontLibrary::Open(int face, int pixelSize) {
+  if (!EnsureTtf()) return nullptr;
+  Library& lib = Lib();
+  Face& f = lib.faces.at(std::size_t(face));
+  if (pixelSize < 1) pixelSize = 1;
+  if (auto found = f.sizes.find(pixelSize); found != f.sizes.end()) return found->second;
+  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
+  if (!font) {
+    Log::Warning("Font ", f.path, " could not be opened: ", TTF_GetError());
+  } else {
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontKerning(font, 1);
+  }
+  f.sizes.emplace(pixelSize, font);
+  return font;
+}
+
+const std::string& FontLibrary::FacePath(int face) { return Lib().faces.at(std::size_t(face)).path; }
+
+bool FontLibrary::Provides(int face, char32_t codePoint) {
+  Face& f = Lib().faces.at(std::size_t(face));
+  if (!f.probe) f.probe = Open(face, 16);
+  return f.probe && TTF_GlyphIsProvided32(f.probe, Uint32(codePoint)) != 0;
+}
+
+void FontLibrary::CloseAll() {
+  for (Face& f : Lib().faces) {
+    for (auto& [size, font] : f.sizes) {
+      if (font) TTF_CloseFont(font);
+    }
+    f.sizes.clear();
+    f.probe = nullptr;
+  }
+}
+
+}  // namespace engine
