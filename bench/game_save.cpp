@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -164,7 +165,15 @@ void SaveGameAndMovementsAfterAMove(benchmark::State& state) {
   WithStore(state, state.range(0) != 0, [&] {
     MidGame game;
     state.counters["movements"] = static_cast<double>(game.movements->GetAllMovements().size());
-    for (auto _ : state) game.SaveAfterMove();
+    double slowest = 0.0;
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      game.SaveAfterMove();
+      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+      slowest = std::max(slowest, took.count());
+    }
+    // The slowest single save of the repetition (the aggregates are of per-repetition means).
+    state.counters["slowest_us"] = slowest;
   });
 }
 BENCHMARK(SaveGameAndMovementsAfterAMove)
