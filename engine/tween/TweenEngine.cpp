@@ -864,9 +864,20 @@ void TweenEngine::Advance(float deltaSeconds) {
     }
     if (d.kind == Kind::Sequence) {
       impl.SequenceTo(d, d.elapsed + dt);
-    } else {
-      impl.GoTo(d, d.elapsed + dt, true);
+      continue;
     }
+    // The usual case, a tween under way and not ending in this step, takes the
+    // short road; starts, ends and everything else go through GoTo.
+    const double elapsed = d.elapsed + dt;
+    const double t = elapsed - d.delay;
+    if (d.startNotified && (d.loops < 0 || t + kSlack < d.Total())) {
+      d.elapsed = elapsed;
+      impl.Apply(d, impl.ProgressAt(d, t));
+      if (d.kind >= Kind::Float && !impl.Alive(d)) continue;
+      if (d.onUpdate) Call(d.onUpdate, "onUpdate");
+      continue;
+    }
+    impl.GoTo(d, elapsed, true);
   }
 }
 
