@@ -27,7 +27,7 @@ struct GameScore {
 };
 JSON_RECORD(GameScore, MoveCardToFoundationPoints, RemoveCardFromFoundationCostPoints, PileCardRevealPoints,
             PutWasteCardOnTablePoints, TipCostPoints, UndoCostPoints, MagicWandCostPoints,
-            ReplenishStockCostDrawThreeMode, ReplenishStockCostDrawOneMode, TotalBonusTimeScore,
-            MinimumBonusTimeScore, ScoreDeductionBasedOnTimePoints, ScoreDeductionIntervalInSeconds)
+            ReplenishStockCostDrawThreeMode, ReplenishStockCostDrawOneMode, TotalBonusTimeScore, MinimumBonusTimeScore,
+            ScoreDeductionBasedOnTimePoints, ScoreDeductionIntervalInSeconds)
 
 }  // namespace klondike

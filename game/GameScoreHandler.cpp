@@ -27,7 +27,9 @@ void GameScoreHandler::OnRemoveCardFromFoundation() {
   AddPoints(-Points().RemoveCardFromFoundationCostPoints, GameScoringType::REMOVE_CARD_FROM_FOUNDATION);
 }
 
-void GameScoreHandler::OnPileCardReveal() { AddPoints(Points().PileCardRevealPoints, GameScoringType::PILE_CARD_REVEAL); }
+void GameScoreHandler::OnPileCardReveal() {
+  AddPoints(Points().PileCardRevealPoints, GameScoringType::PILE_CARD_REVEAL);
+}
 
 void GameScoreHandler::OnPutWasteCardOnTable() {
   AddPoints(Points().PutWasteCardOnTablePoints, GameScoringType::PUT_WASTE_CARD_ON_TABLE);

@@ -20,11 +20,11 @@ class PlayerMovement {
  public:
   PlayerMovement() = default;
   // A move of cards (bottom first); fills the names from the cards and spots.
-  PlayerMovement(std::vector<Card*> cards, TableSpot* oldTableSpot, TableSpot* newTableSpot,
-                 PlayerMovementType type, bool needsFlip);
+  PlayerMovement(std::vector<Card*> cards, TableSpot* oldTableSpot, TableSpot* newTableSpot, PlayerMovementType type,
+                 bool needsFlip);
   // A magic-wand move: oldCardOrder is the card's Order in its old pile.
-  PlayerMovement(std::vector<Card*> cards, TableSpot* oldTableSpot, TableSpot* newTableSpot,
-                 PlayerMovementType type, int oldCardOrder);
+  PlayerMovement(std::vector<Card*> cards, TableSpot* oldTableSpot, TableSpot* newTableSpot, PlayerMovementType type,
+                 int oldCardOrder);
   // A tip or an undo: no cards, no spots.
   explicit PlayerMovement(PlayerMovementType type);
 

@@ -114,8 +114,8 @@ std::optional<std::vector<PlayerMovement>> PlayerMovementHandler::GetAllMovement
 }
 
 std::optional<std::vector<PlayerMovement>> PlayerMovementHandler::RestoreFromPreferences(Deck& deck,
-                                                                                       TableSpots& tableSpots,
-                                                                                       bool linkTipsAndUndos) {
+                                                                                         TableSpots& tableSpots,
+                                                                                         bool linkTipsAndUndos) {
   playerMovements.clear();
   std::vector<PlayerMovement> restored;
   for (const PlayerMovementData& data : Preferences::GetPlayerMovements()) {

@@ -8,9 +8,9 @@ enum class PlayerMovementType {
   NONE = -1,
   DRAG_AND_DROP = 1,
   SINGLE_TAP = 2,
-  TIP = 3,            // never chosen by undo
+  TIP = 3,  // never chosen by undo
   MAGIC_WAND = 4,
-  UNDO = 5,           // never chosen by undo
+  UNDO = 5,  // never chosen by undo
   STOCK = 6,
   REPLENISH = 7,
   AUTO_COMPLETE = 8,  // chosen by undo, moves nothing back

@@ -34,8 +34,8 @@ std::vector<TableSpotData> TableSnapshot::BuildTableSpotsData(const std::vector<
   return data;
 }
 
-void TableSnapshot::SaveGame(const TableSpots& tableSpots, DrawMode drawMode, bool vegasMode, int score,
-                             int movements, std::string timeElapsed, int magicWandClicks, int gameSeed) {
+void TableSnapshot::SaveGame(const TableSpots& tableSpots, DrawMode drawMode, bool vegasMode, int score, int movements,
+                             std::string timeElapsed, int magicWandClicks, int gameSeed) {
   Preferences::SaveGame(BuildTableSpotsData(SpotsInSaveOrder(tableSpots)), drawMode, vegasMode, score, movements,
                         std::move(timeElapsed), magicWandClicks, gameSeed);
 }

@@ -8,7 +8,15 @@
 namespace klondike {
 
 enum class CardFaceType { CLASSIC = 0, VINTAGE = 1, BOLD = 2, TOLVANA = 3 };
-enum class CardBackType { CLASSIC = 0, PURPLE_WAVES = 1, DARK = 2, FLOWERS = 3, PURPLE_POLYGONS = 4, BLUE = 5, BROWN = 6 };
+enum class CardBackType {
+  CLASSIC = 0,
+  PURPLE_WAVES = 1,
+  DARK = 2,
+  FLOWERS = 3,
+  PURPLE_POLYGONS = 4,
+  BLUE = 5,
+  BROWN = 6
+};
 enum class BackgroundType {
   DEFAULT = 0,
   BLUE = 1,

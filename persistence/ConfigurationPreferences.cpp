@@ -30,8 +30,9 @@ Configuration ConfigurationPreferences::GetConfiguration() const {
   // A theme number that no theme has would index past the theme tables.
   if (!InRange(configuration.CardFaceType, 3) || !InRange(configuration.CardBackType, 6) ||
       !InRange(configuration.BackgroundType, 8)) {
-    engine::Log::Warning("ConfigurationPreferences: the stored CONFIGURATION names a theme that does not exist; "
-                         "using the default themes");
+    engine::Log::Warning(
+        "ConfigurationPreferences: the stored CONFIGURATION names a theme that does not exist; "
+        "using the default themes");
     Configuration defaults;
     if (!InRange(configuration.CardFaceType, 3)) configuration.CardFaceType = defaults.CardFaceType;
     if (!InRange(configuration.CardBackType, 6)) configuration.CardBackType = defaults.CardBackType;

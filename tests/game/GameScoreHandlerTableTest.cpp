@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       l.t.Place("KING HEARTS", l.pile(0), true);
                       l.t.Place("QUEEN SPADES", l.pile(1), true);
                     },
-                    "QUEEN SPADES", [](Layout& l) -> TableSpot& { return l.pile(0); },
-                    PlayerMovementType::SINGLE_TAP, 0},
+                    "QUEEN SPADES", [](Layout& l) -> TableSpot& { return l.pile(0); }, PlayerMovementType::SINGLE_TAP,
+                    0},
         ScoringCase{"PileToPileUncoveringAHiddenCard",
                     [](Layout& l) {
                       l.t.Place("KING HEARTS", l.pile(0), true);
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       l.t.Place("ACE CLUBS", l.foundation(0), true);
                       l.t.Place("TWO CLUBS", l.foundation(0), true);
                     },
-                    "TWO CLUBS", [](Layout& l) -> TableSpot& { return l.pile(2); },
-                    PlayerMovementType::DRAG_AND_DROP, -15},
+                    "TWO CLUBS", [](Layout& l) -> TableSpot& { return l.pile(2); }, PlayerMovementType::DRAG_AND_DROP,
+                    -15},
         ScoringCase{"PileToFoundation", [](Layout& l) { l.t.Place("ACE CLUBS", l.pile(3), true); }, "ACE CLUBS",
                     [](Layout& l) -> TableSpot& { return l.foundation(1); }, PlayerMovementType::SINGLE_TAP, 10},
         ScoringCase{"WasteToFoundation", [](Layout& l) { l.t.Place("ACE CLUBS", l.waste(), true); }, "ACE CLUBS",

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <functional>
 #include <string>
 #include <tuple>
@@ -77,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                   GameScoringType::USE_MAGIC_WAND, 0},
         EventCase{"ReplenishDrawOne", [](GameScoreHandler& h) { h.OnReplenishStock(DrawMode::ONE); }, -100,
                   GameScoringType::REPLENISH_STOCK_DRAW_ONE_MODE, 1},
-        EventCase{"Vegas", [](GameScoreHandler& h) { h.OnVegasModeEnable(); }, -52,
-                  GameScoringType::ENABLE_VEGAS_MODE, 0}),
+        EventCase{"Vegas", [](GameScoreHandler& h) { h.OnVegasModeEnable(); }, -52, GameScoringType::ENABLE_VEGAS_MODE,
+                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameScoreHandlerTest, MovesAndDrawsCountWithoutScoring) {
@@ -165,9 +164,9 @@ TEST_P(TimeBonusTest, ShrinksWithTimeDownToTheMinimum) {
 INSTANTIATE_TEST_SUITE_P(Bonus, TimeBonusTest,
                          ::testing::Values(BonusCase{0, 600, 0, 2, 1, 600}, BonusCase{299, 600, 0, 2, 1, 2},
                                            BonusCase{300, 600, 0, 2, 1, 0}, BonusCase{1000, 600, 0, 2, 1, 0},
-                                           BonusCase{1000, 600, 0, 2, 0, 600},   // zero interval deducts nothing
-                                           BonusCase{1000, 600, 50, 2, 1, 50},   // the minimum holds
-                                           BonusCase{7, 600, 0, 2, 3, 596},      // 14 / 3 truncates to 4
+                                           BonusCase{1000, 600, 0, 2, 0, 600},        // zero interval deducts nothing
+                                           BonusCase{1000, 600, 50, 2, 1, 50},        // the minimum holds
+                                           BonusCase{7, 600, 0, 2, 3, 596},           // 14 / 3 truncates to 4
                                            BonusCase{2000000000, 600, 0, 2, 1, 0}));  // no overflow
 
 TEST(GameScoreDatabaseTest, AssetValuesReplaceTheInitialOnesAndMissingOnesStay) {
@@ -179,7 +178,8 @@ TEST(GameScoreDatabaseTest, AssetValuesReplaceTheInitialOnesAndMissingOnesStay) 
 }
 
 TEST(GameScoreDatabaseTest, EmptyOrDamagedAssetGivesTheInitialValues) {
-  for (const char* text : {"", "{\"GameScore\":{\"TipCostPoints\":", "not json", "{\"GameScore\":{\"TipCostPoints\":\"x\"}}"}) {
+  for (const char* text :
+       {"", "{\"GameScore\":{\"TipCostPoints\":", "not json", "{\"GameScore\":{\"TipCostPoints\":\"x\"}}"}) {
     EXPECT_EQ(GameScoreDatabase::FromText(text).GameScore, GameScore{}) << text;
   }
 }

@@ -151,9 +151,8 @@ std::vector<Move> PlayTable::LegalMoves() const {
   std::vector<Move> moves;
   for (TableSpot* origin : origins) {
     // Foundation cards lie exactly on each other: only the top one can be touched.
-    const std::vector<Card*> touchable = dynamic_cast<Foundation*>(origin)
-                                             ? origin->GetTopCards(1)
-                                             : origin->GetAllAttachedCards();
+    const std::vector<Card*> touchable =
+        dynamic_cast<Foundation*>(origin) ? origin->GetTopCards(1) : origin->GetAllAttachedCards();
     for (Card* card : touchable) {
       if (!validator.IsValidDrag(*card)) continue;
       const bool carriesCards = card != origin->GetTopCard();

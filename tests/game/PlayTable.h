@@ -7,12 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/store/PreferenceStore.h"

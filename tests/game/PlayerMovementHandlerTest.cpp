@@ -251,9 +251,10 @@ TEST_F(PlayerMovementHandlerTest, ResumedListIsLinkedToTheTableAndCanBeUndone) {
 }
 
 TEST_F(PlayerMovementHandlerTest, StoredListNamingAMissingCardOrTypeStopsTheRestore) {
-  for (const char* text :
-       {R"({"array":[{"carsdName":["ACE SPADES"],"playerMovementType":1},{"carsdName":["ELEVEN STARS"],"playerMovementType":1}]})",
-        R"({"array":[{"playerMovementType":42}]})"}) {
+  for (
+      const char* text :
+      {R"({"array":[{"carsdName":["ACE SPADES"],"playerMovementType":1},{"carsdName":["ELEVEN STARS"],"playerMovementType":1}]})",
+       R"({"array":[{"playerMovementType":42}]})"}) {
     engine::PlayerPrefs::SetString(PreferenceKeys::PLAYER_MOVEMENTS, text);
     problems = 0;
     EXPECT_FALSE(t.movements->GetAllMovementsFromPreferences(*t.table.deck, *t.table.tableSpots).has_value()) << text;

@@ -42,14 +42,14 @@ TEST(TableSnapshotTest, SavesEverySpotInStoredOrderAndReadsBackTheSame) {
   for (const TableSpotData& spot : saved->TableSpotsData) names.push_back(spot.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Stock", "Waste", "Pile1", "Pile2", "Pile3", "Pile4", "Pile5", "Pile6",
                                              "Pile7", "Foundation1", "Foundation2", "Foundation3", "Foundation4"}));
-  EXPECT_EQ(saved->TableSpotsData, TableSnapshot::BuildTableSpotsData(TableSnapshot::SpotsInSaveOrder(*t.table.tableSpots)));
+  EXPECT_EQ(saved->TableSpotsData,
+            TableSnapshot::BuildTableSpotsData(TableSnapshot::SpotsInSaveOrder(*t.table.tableSpots)));
   EXPECT_EQ(saved->TableSpotsData[1].cards.size(), 1u);
   EXPECT_TRUE(saved->TableSpotsData[1].cards[0].isFacedUp);
   EXPECT_EQ(saved->TableSpotsData[8].cards.size(), 7u);
   EXPECT_EQ(saved->TableSpotsData[8].cards[6].order, 6);
   EXPECT_EQ(FindRestoreProblemOf(*saved, t), std::nullopt);
 }
-
 
 struct DamageCase {
   const char* name;
@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     Damaged, RestoreCheck,
     ::testing::Values(DamageCase{"UnknownSpot", [](SavedGame& s) { s.TableSpotsData[3].name = "Pile9"; }},
                       DamageCase{"UnknownCard", [](SavedGame& s) { s.TableSpotsData[0].cards[0].name = "ACE STARS"; }},
-                      DamageCase{"CardTwice",
-                                 [](SavedGame& s) { s.TableSpotsData[0].cards[1].name = s.TableSpotsData[0].cards[0].name; }},
+                      DamageCase{
+                          "CardTwice",
+                          [](SavedGame& s) { s.TableSpotsData[0].cards[1].name = s.TableSpotsData[0].cards[0].name; }},
                       DamageCase{"CardMissing", [](SavedGame& s) { s.TableSpotsData[0].cards.pop_back(); }},
                       DamageCase{"NoSpots", [](SavedGame& s) { s.TableSpotsData.clear(); }}),
     [](const auto& info) { return std::string(info.param.name); });

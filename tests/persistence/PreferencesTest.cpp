@@ -14,9 +14,7 @@ using engine::PlayerPrefs;
 namespace {
 
 SavedGame SampleGame() {
-  return SavedGame({{"Stock", {}},
-                    {"Pile1", {{"ACE SPADES", 0, false}, {"TWO HEARTS", 1, true}}},
-                    {"Foundation1", {}}},
+  return SavedGame({{"Stock", {}}, {"Pile1", {{"ACE SPADES", 0, false}, {"TWO HEARTS", 1, true}}}, {"Foundation1", {}}},
                    DrawMode::THREE, true, -52, 7, "03:07", 2, 12345);
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,8 +20,8 @@ class StoreFixture : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    folder = std::filesystem::temp_directory_path() /
-             ("klondike-persistence-" + std::to_string(::getpid()) + "-" + name);
+    folder =
+        std::filesystem::temp_directory_path() / ("klondike-persistence-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     store = std::make_unique<engine::PreferenceStore>(folder / "prefs.db");
     engine::PlayerPrefs::Use(store.get());
