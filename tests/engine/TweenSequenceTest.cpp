@@ -161,4 +161,15 @@ TEST_F(TweenSequence, KillingOneTweenInsideByItsTargetKeepsTheTimeline) {
   EXPECT_EQ(events, (std::vector<std::string>{"callback@4", "seqComplete@4"}));
 }
 
+TEST_F(TweenSequence, BuildingAfterTheStartIsRefused) {
+  Sequence s = tweens.CreateSequence();
+  s.AppendInterval(0.5f);
+  Frames(1);
+  Tween late = tweens.MoveLocal(card.GetTransform(), {1, 0, 0}, {.duration = 0.2f});
+  EXPECT_DEBUG_DEATH(s.Append(late), "");
+  EXPECT_NEAR(s.Duration(), 0.5f, 1e-6f);
+  Frames(2);
+  EXPECT_NEAR(X(), 1.0f, 1e-6f);  // refused, so it ran on its own
+}
+
 }  // namespace

@@ -96,6 +96,33 @@ TEST(EaseCurves, EveryCurveStartsAtZeroAndEndsAtOne) {
   EXPECT_NEAR(EaseValue(Ease::OutBounce, 1.0f / 2.75f), 1.0f, 1e-5f);
 }
 
+// Starts one tween from Update and one from LateUpdate of the first frame.
+class Starter : public Component {
+ public:
+  std::vector<long> updateTweenDone, lateTweenDone;
+
+ protected:
+  void Update() override {
+    if (GetScene().GetTime().FrameCount() != 1) return;
+    GetScene().Tweens().Float(nullptr, 0, 1, nullptr, {.duration = 0.2f, .onComplete = [this] {
+                                                         updateTweenDone.push_back(GetScene().GetTime().FrameCount());
+                                                       }});
+  }
+  void LateUpdate() override {
+    if (GetScene().GetTime().FrameCount() != 1) return;
+    GetScene().Tweens().Float(nullptr, 0, 1, nullptr, {.duration = 0.2f, .onComplete = [this] {
+                                                         lateTweenDone.push_back(GetScene().GetTime().FrameCount());
+                                                       }});
+  }
+};
+
+TEST_F(TweenFixture, TweensStartedInUpdateMoveThatFrameThoseFromLateUpdateTheNext) {
+  Starter& starter = scene.CreateObject("Starter").AddComponent<Starter>();
+  Frames(5);
+  EXPECT_EQ(starter.updateTweenDone, std::vector<long>{2});
+  EXPECT_EQ(starter.lateTweenDone, std::vector<long>{3});
+}
+
 // ---------------------------------------------------------------------------
 // Loops
 // ---------------------------------------------------------------------------
