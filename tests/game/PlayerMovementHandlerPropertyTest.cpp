@@ -3,10 +3,12 @@
 // the movement list must be exactly what they were before that action.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "game/Card.h"
+#include "game/Deck.h"
 #include "game/PlayerMovementHandler.h"
 #include "game/Solutioner.h"
 #include "game/Stock.h"
@@ -50,12 +52,18 @@ bool PlayRandomAction(PlayTable& t, engine::Random& random, int& magicWands) {
   return false;
 }
 
-class UndoRoundTrip : public ::testing::TestWithParam<DrawMode> {};
+struct RoundTripCase {
+  DrawMode drawMode;
+  // The list is read back from the store before undoing, as after a resume.
+  bool resumed;
+};
+
+class UndoRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(UndoRoundTrip, EveryUndoGivesBackTheTableAsItWasBeforeThatAction) {
   int undone = 0;
   for (int seed = 1; seed <= kSeeds; ++seed) {
-    PlayTable t(GetParam());
+    PlayTable t(GetParam().drawMode);
     t.Deal(seed * 7919);
     engine::Random random(static_cast<std::uint32_t>(seed));
     std::vector<TableState> before;
@@ -68,6 +76,9 @@ TEST_P(UndoRoundTrip, EveryUndoGivesBackTheTableAsItWasBeforeThatAction) {
       ASSERT_EQ(t.movements->GetAllMovements().size(), listSize + 1) << "every action records one movement";
       before.push_back(std::move(state));
     }
+    if (GetParam().resumed) {
+      ASSERT_TRUE(t.movements->GetAllMovementsFromPreferences(*t.table.deck, *t.table.tableSpots).has_value());
+    }
     while (!before.empty()) {
       t.Undo();
       ASSERT_EQ(t.State(), before.back()) << "seed " << seed << ", undoing action " << before.size() - 1;
@@ -79,7 +90,12 @@ TEST_P(UndoRoundTrip, EveryUndoGivesBackTheTableAsItWasBeforeThatAction) {
   EXPECT_GT(undone, kSeeds * kActionsPerDeal / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(DrawModes, UndoRoundTrip, ::testing::Values(DrawMode::ONE, DrawMode::THREE),
-                         [](const auto& info) { return info.param == DrawMode::ONE ? "DrawOne" : "DrawThree"; });
+INSTANTIATE_TEST_SUITE_P(DrawModes, UndoRoundTrip,
+                         ::testing::Values(RoundTripCase{DrawMode::ONE, false}, RoundTripCase{DrawMode::THREE, false},
+                                           RoundTripCase{DrawMode::ONE, true}, RoundTripCase{DrawMode::THREE, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.drawMode == DrawMode::ONE ? "DrawOne" : "DrawThree") +
+                                  (info.param.resumed ? "Resumed" : "");
+                         });
 
 }  // namespace
