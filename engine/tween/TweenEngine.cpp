@@ -822,7 +822,8 @@ int TweenEngine::Impl::KillWhere(bool complete, const std::function<bool(const D
 int TweenEngine::Kill(GameObject& target, bool complete) {
   if (impl_->TargetCount(&target) == 0) return 0;
   const GameObject* wanted = &target;
-  return impl_->KillWhere(complete, [wanted](const Data& d) { return d.hasTarget && d.object == wanted; });
+  return impl_->KillWhere(complete,
+                          [wanted](const Data& d) { return d.hasTarget && d.object == wanted && !d.TargetGone(); });
 }
 
 int TweenEngine::KillById(int id, bool complete) {
