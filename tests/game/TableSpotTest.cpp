@@ -263,3 +263,35 @@ TEST_F(TableSpotTest, TheWholeTableFitsTheFlatView) {
 
 }  // namespace
 }  // namespace klondike::testing
+
+namespace klondike::testing {
+namespace {
+
+TEST_F(SendCardTest, AFaceDownCardSentByTheWandWaitsThenTurnsUpAndIsRecorded) {
+  // Pile1 holds FIVE CLUBS, KING HEARTS (both face down) and SEVEN SPADES.
+  Lay(FoundationAt(0), {"ACE CLUBS", "TWO CLUBS", "THREE CLUBS", "FOUR CLUBS"}, true);
+  Card& five = CardNamed("FIVE CLUBS");
+  int ended = 0;
+  FoundationAt(0).StartRoutine(FoundationAt(0).SendFaceDownCardToMe(five, [&] { ++ended; }));
+  RunFor(2.4f);
+  EXPECT_FALSE(five.IsFacedUp());
+  EXPECT_TRUE(movements.saved.empty());
+  RunFor(0.5f);
+  Settle();
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(five.IsFacedUp());
+  EXPECT_EQ(five.GetTableSpot(), &FoundationAt(0));
+  ASSERT_EQ(movements.saved.size(), 1u);
+  EXPECT_EQ(movements.saved[0].playerMovementType, PlayerMovementType::MAGIC_WAND);
+  EXPECT_EQ(movements.saved[0].oldCardOrder, 0);
+  // The old pile closed the gap: its two cards lie at orders 0 and 1 again.
+  EXPECT_EQ(Names(PileAt(0).GetAllAttachedCards()), (std::vector<std::string>{"KING HEARTS", "SEVEN SPADES"}));
+  EXPECT_EQ(CardNamed("SEVEN SPADES").Order(), 1);
+  EXPECT_NEAR(CardNamed("SEVEN SPADES").GetTransform().Position().y,
+              PileAt(0).GetTransform().Position().y - 0.3f, 1e-4f);
+  // A magic-wand move to a foundation earns nothing.
+  EXPECT_TRUE(score.calls.empty());
+}
+
+}  // namespace
+}  // namespace klondike::testing
