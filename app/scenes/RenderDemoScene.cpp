@@ -148,7 +148,7 @@ engine::SpritePtr Stars() {
 class Spin : public engine::Component {
  protected:
   void Update() override {
-    angle_ += 90.0f * GetScene().GetTime().DeltaTime();
+    angle_ += 60.0f * GetScene().GetTime().DeltaTime();
     GetTransform().SetLocalEulerAngles({0.0f, angle_, 0.0f});
   }
   float angle_ = 0.0f;
