@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Card.h"
 #include "game/CardTemplate.h"
+#include "game/Stock.h"
+#include "game/Waste.h"
 
 namespace klondike {
 
@@ -107,6 +109,10 @@ void Deck::EnablePhysics(bool useGravity, bool isKinematic, engine::CollisionDet
 }
 
 void Deck::Clear() {
+  // Clearing stops every card's tweens, so a draw or a fan shift cut short here
+  // never ends; the stock and the waste must not stay busy waiting for it.
+  Stock::SetStockEnable(true);
+  Waste::SetWasteEnable(true);
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     Card& card = *cards_[i];
     card.Clear();

@@ -67,7 +67,8 @@ class Deck : public engine::Component {
   void UpdateCardsFace(const std::vector<std::shared_ptr<const engine::Sprite>>& sprites);
   void UpdateCardsBack(const std::shared_ptr<const engine::Sprite>& sprite);
   void EnablePhysics(bool useGravity, bool isKinematic, engine::CollisionDetectionMode collisionDetectionMode);
-  // Every card back under the deck, face down, stacked in cards order, on no spot.
+  // Every card back under the deck, face down, stacked in cards order, on no
+  // spot, its tweens stopped; the stock and the waste are no longer busy.
   void Clear();
   std::string ToString() const;
 

@@ -360,3 +360,28 @@ TEST_F(StockWasteTest, ParamsDescribeThemselvesForTheLog) {
 
 }  // namespace
 }  // namespace klondike::testing
+
+namespace klondike::testing {
+namespace {
+
+// Leaving a match while a draw is still flying clears the table and stops the
+// draw's tweens; the next match must still be able to draw.
+TEST_F(StockWasteTest, ClearingTheTableInTheMiddleOfADrawLeavesTheStockUsable) {
+  settings.drawMode = DrawMode::THREE;
+  FillWaste(4);
+  FillStock({"JACK SPADES", "QUEEN SPADES", "KING SPADES"});
+  stock->OnBuyCard();
+  Tick(3);
+  ASSERT_FALSE(Stock::StockEnable());
+  deck->Clear();
+  Settle();
+  EXPECT_TRUE(Stock::StockEnable());
+  EXPECT_TRUE(Waste::WasteEnable());
+  FillStock({"TWO HEARTS"});
+  stock->OnBuyCard();
+  Settle();
+  EXPECT_EQ(waste->GetTopCard(), &CardNamed("TWO HEARTS"));
+}
+
+}  // namespace
+}  // namespace klondike::testing
