@@ -1,5 +1,6 @@
-// The drawing layers of the table, in the order they are drawn (later on top),
-// and the physics layers that the card and spot hit boxes live on.
+// The drawing layers of the table, in the order they are drawn (later on top;
+// engine::SortingLayers declares them in this order), and the physics layers
+// that the card and spot hit boxes live on.
 #pragma once
 
 namespace klondike {
@@ -12,10 +13,6 @@ class LayerName {
   static constexpr const char* DETTACHED_CARD = "DettachedCard";
   static constexpr const char* TABLE_SPOT_SELECTOR = "TableSpotSelector";
   static constexpr const char* FX = "FX";
-
-  // Every layer above, in drawing order, for the renderer's layer list.
-  static constexpr const char* DRAWING_ORDER[] = {TABLE_SPOT, ATTACHED_CARD, COACH_MARK_BACKGROUND,
-                                                  DETTACHED_CARD, TABLE_SPOT_SELECTOR, FX};
 };
 
 // Physics layers (bit indices of GameObject::Layer) of the table's hit boxes.
