@@ -2,7 +2,9 @@
 
 #include "TableFixture.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/IPooledEffect.h"
 
 namespace klondike::testing {
 namespace {
@@ -178,6 +180,47 @@ TEST_F(DeckTest, ClearStacksEveryCardBackUnderTheDeck) {
   EXPECT_FLOAT_EQ(ace.FaceAlpha(), 1.0f);
   EXPECT_FLOAT_EQ(ace.BackAlpha(), 1.0f);
   EXPECT_TRUE(deck->AreThereDettachedCards());
+}
+
+}  // namespace
+}  // namespace klondike::testing
+
+namespace klondike::testing {
+namespace {
+
+class FakeEmber : public engine::Component, public IPooledEffect {
+ public:
+  int returned = 0;
+  void ReturnToPool() override { ++returned; }
+};
+
+TEST_F(DeckTest, ClearTakesThePhysicsBodyAndHandsPooledEffectsBack) {
+  Card& card = CardNamed("JACK CLUBS");
+  card.EnablePhysics(false, true, engine::CollisionDetectionMode::Continuous);
+  ASSERT_NE(card.Body(), nullptr);
+  EXPECT_FALSE(card.Body()->UseGravity());
+  EXPECT_TRUE(card.Body()->IsKinematic());
+  card.EnablePhysics(true, false, engine::CollisionDetectionMode::Discrete);
+  EXPECT_EQ(card.Owner().GetComponents<engine::Rigidbody>().size(), 1u);
+  EXPECT_TRUE(card.Body()->UseGravity());
+
+  engine::GameObject& ember = scene.CreateObject("Ember", &card.GetTransform());
+  auto& effect = ember.AddComponent<FakeEmber>();
+  card.GetScene().Tweens().Move(card.GetTransform(), {5.0f, 5.0f, 0.0f}, {.duration = 1.0f});
+  card.Clear();
+  EXPECT_EQ(card.Body(), nullptr);
+  EXPECT_EQ(effect.returned, 1);
+  EXPECT_FALSE(scene.Tweens().IsTweening(card.Owner()));
+}
+
+TEST_F(DeckTest, AShakeEndsWhereTheCardStood) {
+  Card& card = CardNamed("JACK CLUBS");
+  card.GetTransform().SetPosition({1.0f, 2.0f, -0.5f});
+  card.Shake();
+  Tick(3);
+  EXPECT_NE(card.GetTransform().Position(), glm::vec3(1.0f, 2.0f, -0.5f));
+  RunFor(0.3f);
+  EXPECT_EQ(card.GetTransform().Position(), glm::vec3(1.0f, 2.0f, -0.5f));
 }
 
 }  // namespace
