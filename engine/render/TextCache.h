@@ -1,7 +1,8 @@
 // Rasterised texts shared by every UI text showing the same string in the same
 // style, packed into text atlas pages so that texts batch with each other. An
 // entry lives while some text holds it; a page whose entries are all gone is
-// reused. Process-wide; main thread only.
+// reused; when every page is full, the page with the fewest live texts is taken
+// back and those texts are drawn anew when next shown. Process-wide; main thread only.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,8 @@ struct TextImage {
   glm::ivec2 size{0};
   int lineCount = 0;
   std::shared_ptr<void> page;  // keeps the atlas area reserved while the image lives
+  // Set when the cache needed the image's page back; the holder asks for the text again.
+  mutable bool evicted = false;
 };
 
 class TextCache {

@@ -86,7 +86,7 @@ void Text::Draw(SpriteBatch& batch, const CanvasVisit& visit) {
   if (color.a <= 0.0f) return;
   const float scale = PixelScale();
   TextStyle style = StyleAt(ResolvedFontSize(), scale);
-  if (!image_ || imageText_ != text_ || !(imageStyle_ == style)) {
+  if (!image_ || image_->evicted || imageText_ != text_ || !(imageStyle_ == style)) {
     image_ = TextCache::Get(text_, style);
     imageText_ = text_;
     imageStyle_ = style;

@@ -120,5 +120,25 @@ TEST(RenderTextTest, TheCacheRasterisesAStringOnceWhileItIsHeld) {
   EXPECT_EQ(other->sprite->GetTexture(), first->sprite->GetTexture());
 }
 
+TEST(RenderTextTest, WhenEveryPageIsFullTheLeastUsedPageIsTakenBack) {
+  // Large texts, all held, fill the pages; the cache stays within its page budget.
+  TextStyle style{.pixelSize = 160};
+  std::vector<std::shared_ptr<const TextImage>> held;
+  for (int i = 0; i < 60; ++i) held.push_back(TextCache::Get("WWW " + std::to_string(i), style));
+  EXPECT_LE(TextCache::PageCount(), 6);
+  int evicted = 0;
+  for (auto& image : held) evicted += image->evicted;
+  EXPECT_GT(evicted, 0);
+  EXPECT_FALSE(held.back()->evicted) << "the newest text is never the one taken back";
+  // Asking again for an evicted text draws it anew.
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (!held[i]->evicted) continue;
+    auto again = TextCache::Get("WWW " + std::to_string(i), style);
+    EXPECT_FALSE(again->evicted);
+    EXPECT_EQ(again->size, held[i]->size);
+    break;
+  }
+}
+
 }  // namespace
 }  // namespace engine
