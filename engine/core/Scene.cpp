@@ -143,11 +143,14 @@ void Scene::Tick(float realDeltaSeconds) {
 }
 
 void Scene::RunSystems(FrameStage stage) {
-  std::vector<FrameSystem*> due;
+  // A system may remove another (or itself) while it steps: walk a copy, skip the removed.
+  std::vector<FrameSystem*>& due = systemsSnapshot_;
+  due.clear();
   for (auto& [s, system] : systems_) {
     if (s == stage) due.push_back(system);
   }
-  for (FrameSystem* system : due) {
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    FrameSystem* system = due[i];
     if (std::any_of(systems_.begin(), systems_.end(), [&](const auto& e) { return e.second == system; })) {
       system->Step(time_);
     }
@@ -169,8 +172,8 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates(bool late) {
-  std::vector<std::shared_ptr<Component>> snapshot;
-  snapshot.reserve(components_.size());
+  std::vector<std::shared_ptr<Component>>& snapshot = updateSnapshot_;
+  snapshot.clear();
   std::erase_if(components_, [](const auto& weak) { return weak.expired(); });
   for (auto& weak : components_) {
     if (auto c = weak.lock()) snapshot.push_back(std::move(c));

@@ -143,6 +143,9 @@ class Scene {
   std::vector<RoutineEntry> routinesStartedThisFrame_;
   std::vector<InvokeEntry> invokes_;
   std::vector<std::pair<FrameStage, FrameSystem*>> systems_;
+  // Reused every frame so that a frame allocates nothing for its walks.
+  std::vector<FrameSystem*> systemsSnapshot_;
+  std::vector<std::shared_ptr<Component>> updateSnapshot_;
   std::uint64_t nextRoutineId_ = 1;
   bool loading_ = false;
   bool runningRoutines_ = false;
