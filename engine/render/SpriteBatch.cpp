@@ -95,7 +95,7 @@ void main() {
   vec4 color = Sample(v_slot, v_uv) * v_color;
   if (v_effect.x > 0.5) {
     // Burn away where the noise rises above the progress; a glowing rim just inside.
-    float n = 0.5 * ValueNoise(v_local * 6.0) + 0.3 * ValueNoise(v_local * 13.0) + 0.2 * ValueNoise(v_local * 29.0);
+    float n = 0.6 * ValueNoise(v_local * 4.0) + 0.3 * ValueNoise(v_local * 9.0) + 0.1 * ValueNoise(v_local * 19.0);
     n = clamp(n, 0.0, 0.999);
     float progress = v_effect.y;
     if (n >= progress) discard;
