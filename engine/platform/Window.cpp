@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -57,6 +58,9 @@ bool Window::Open(const WindowSettings& settings) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  Texture::NewContext();
+  // Typed text is only wanted while an input field has focus.
+  SDL_StopTextInput();
   SDL_GL_SetSwapInterval(settings.vsync && !settings.headless ? 1 : 0);
   UpdateScreenSize();
   float dpi = 0.0f;

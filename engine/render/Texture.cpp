@@ -8,6 +8,12 @@
 
 namespace engine {
 
+namespace {
+int gContextGeneration = 1;
+}  // namespace
+
+void Texture::NewContext() { ++gContextGeneration; }
+
 Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
     : name_(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)) {
   assert(width > 0 && height > 0 && "a texture needs a size");
@@ -19,7 +25,7 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
 Texture::~Texture() {
   // The GL name is left to the context's end when no context is current any more;
   // deleting an unknown name is harmless, so try only when one is known.
-  if (glName_ != 0) {
+  if (glName_ != 0 && context_ == gContextGeneration) {
     GLuint name = glName_;
     glDeleteTextures(1, &name);
   }
@@ -48,7 +54,9 @@ void Texture::WritePixels(int x, int y, int width, int height, const std::uint8_
 }
 
 unsigned Texture::Bind() {
+  if (glName_ != 0 && context_ != gContextGeneration) ReleaseGpu();
   if (glName_ == 0) {
+    context_ = gContextGeneration;
     GLuint name = 0;
     glGenTextures(1, &name);
     glName_ = name;

@@ -33,6 +33,9 @@ class Texture {
   unsigned Bind();
   // Forgets the GL name (the context is gone); the next Bind uploads again.
   void ReleaseGpu();
+  // Bumped by the window whenever it makes a new GL context: names from an older one are
+  // forgotten at their next Bind.
+  static void NewContext();
 
  private:
   std::string name_;
@@ -40,6 +43,7 @@ class Texture {
   int height_;
   std::vector<std::uint8_t> rgba_;
   unsigned glName_ = 0;
+  int context_ = 0;  // the context generation glName_ belongs to
   bool dirty_ = true;
   bool linear_ = true;
   // The rows changed since the last upload (an empty range when none).
