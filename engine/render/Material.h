@@ -1,7 +1,8 @@
 // How a sprite is shaded: a shader kind and its named float settings. Shared by
 // every renderer that uses it (a change shows on all of them); Clone makes one
 // of its own. Kinds: the default shader; "Dissolve" with "_Progress" (1 whole,
-// 0 burnt away); "Sky" with "_Rotation" (degrees the backdrop is turned).
+// 0 burnt away); "Sky" with "_Rotation" (degrees the backdrop is turned);
+// "Additive" adds its light to what lies below (glows).
 #pragma once
 
 #include <map>
@@ -15,7 +16,7 @@
 
 namespace engine {
 
-enum class ShaderKind { Default, Dissolve, Sky };
+enum class ShaderKind { Default, Dissolve, Sky, Additive };
 
 class Material {
  public:

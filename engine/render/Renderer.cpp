@@ -7,12 +7,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/SkyPass.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -33,7 +36,8 @@ void Renderer::Render() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // The sprite shader writes premultiplied colour.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
 
   std::vector<Camera*> cameras;
@@ -46,6 +50,7 @@ void Renderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   std::vector<SpriteRenderer*> sprites = scene_.FindComponents<SpriteRenderer>();
+  particles_ = ParticleSystem::ActiveIn(scene_);
   for (Camera* camera : cameras) DrawCamera(*camera, sprites);
 
   std::vector<ScreenOverlay*> overlays;
@@ -115,8 +120,18 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<SpriteRenderer*>& sp
     if (renderer->Color().a <= 0.0f) continue;
     if (!renderer->FacesViewer(eyePosition, forward, orthographic)) continue;
     const float distance = glm::dot(renderer->GetTransform().Position() - eyePosition, forward);
-    items_.push_back(Item{renderer, renderer->SortingLayerIndex(), renderer->SortingOrder(), distance, index++});
+    items_.push_back(Item{renderer, nullptr, renderer->SortingLayerIndex(), renderer->SortingOrder(), distance, index++});
   }
+  for (ParticleSystem* system : particles_) {
+    if (system->Particles().empty()) continue;
+    const GameObject& owner = system->Owner();
+    if (owner.Layer() >= 0 && owner.Layer() < 32 && !(mask & (1u << owner.Layer()))) continue;
+    const float distance = glm::dot(system->GetTransform().Position() - eyePosition, forward);
+    items_.push_back(Item{nullptr, system, SortingLayers::IndexOf(system->SortingLayer()), system->SortingOrder(),
+                          distance, index++});
+  }
+  const glm::vec3 right = glm::normalize(eye.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f));
+  const glm::vec3 up = glm::normalize(eye.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f));
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
@@ -126,6 +141,10 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<SpriteRenderer*>& sp
 
   batch_->Begin(projection * view);
   for (const Item& item : items_) {
+    if (item.particles) {
+      DrawParticles(*item.particles, right, up);
+      continue;
+    }
     SpriteRenderer& r = *item.renderer;
     const Sprite& sprite = *r.GetSprite();
     const glm::mat4 m = r.GetTransform().LocalToWorldMatrix();
@@ -139,6 +158,7 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<SpriteRenderer*>& sp
       effect.dissolve = 1.0f;
       effect.progress = material.GetFloat("_Progress", 1.0f);
     }
+    effect.additive = material.Kind() == ShaderKind::Additive;
     switch (r.DrawMode()) {
       case SpriteDrawMode::Sliced: {
         glm::vec4 border = sprite.Border() / sprite.PixelsPerUnit();
@@ -159,6 +179,20 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<SpriteRenderer*>& sp
     ++stats_.spritesDrawn;
   }
   batch_->End();
+}
+
+void Renderer::DrawParticles(const ParticleSystem& system, glm::vec3 right, glm::vec3 up) {
+  // Camera-facing quads of the system's sprite (plain white without one).
+  SpritePtr sprite = system.GetSprite() ? system.GetSprite() : SpriteLibrary::White();
+  const glm::vec4 uv = sprite->UvRect();
+  QuadEffect effect;
+  effect.additive = system.Additive();
+  for (const ParticleSystem::Particle& p : system.Particles()) {
+    const glm::vec3 dx = right * (p.size * 0.5f);
+    const glm::vec3 dy = up * (p.size * 0.5f);
+    const glm::vec3 corners[4] = {p.position - dx - dy, p.position + dx - dy, p.position + dx + dy, p.position - dx + dy};
+    batch_->AddQuad(corners, uv, p.color, *sprite->GetTexture(), effect, {-0.5f, -0.5f, 0.5f, 0.5f});
+  }
 }
 
 }  // namespace engine

@@ -93,7 +93,7 @@ void main() {
     discard;
   }
   vec4 color = Sample(v_slot, v_uv) * v_color;
-  if (v_effect.x > 0.5) {
+  if (v_effect.x > 0.5 && v_effect.x < 1.5) {
     // Burn away where the noise rises above the progress; a glowing rim just inside.
     float n = 0.6 * ValueNoise(v_local * 4.0) + 0.3 * ValueNoise(v_local * 9.0) + 0.1 * ValueNoise(v_local * 19.0);
     n = clamp(n, 0.0, 0.999);
@@ -103,7 +103,8 @@ void main() {
     if (n > progress - rim) color.rgb = mix(color.rgb, vec3(1.0, 0.45, 0.08), 0.85);
   }
   if (color.a <= 0.002) discard;
-  fragColor = color;
+  // Premultiplied output: one blend mode serves normal and additive quads (alpha 0 adds).
+  fragColor = vec4(color.rgb * color.a, v_effect.x > 1.5 ? 0.0 : color.a);
 }
 )";
 
@@ -185,7 +186,7 @@ void SpriteBatch::AddQuad(const glm::vec3 corners[4], glm::vec4 uv, glm::vec4 co
   const glm::vec2 locals[4] = {{local.x, local.y}, {local.z, local.y}, {local.z, local.w}, {local.x, local.w}};
   for (int i = 0; i < 4; ++i) {
     vertices_.push_back(Vertex{corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, r, g, b, a,
-                               locals[i].x, locals[i].y, slot, effect.dissolve, effect.progress, clip_.x, clip_.y,
+                               locals[i].x, locals[i].y, slot, effect.additive ? 2.0f : effect.dissolve, effect.progress, clip_.x, clip_.y,
                                clip_.z, clip_.w});
   }
   ++quads_;

@@ -15,10 +15,12 @@ namespace engine {
 class Texture;
 class Sprite;
 
-// Per-quad shading: the dissolve effect with its progress (1 whole, 0 gone).
+// Per-quad shading: the dissolve effect with its progress (1 whole, 0 gone), or
+// additive blending (glows, particles), all within one batch.
 struct QuadEffect {
   float dissolve = 0.0f;  // 1 for the dissolve shader
   float progress = 1.0f;
+  bool additive = false;
 };
 
 class SpriteBatch {
