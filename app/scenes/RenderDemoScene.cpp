@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
@@ -248,15 +249,33 @@ void BuildDemo(SceneContext& context) {
                              "AttachedCard", 0);
   burning.GetTransform().Child(0).Owner().GetComponent<engine::SpriteRenderer>()->SetMaterial(burn);
   burning.AddComponent<BurnPulse>(burn);
-  // Glows in the effects layer above everything of the table.
+  // Glows in the effects layer above everything of the table, adding their light.
   auto glow = Glow();
+  auto light = engine::Material::Create(engine::ShaderKind::Additive, "Demo light");
   for (int i = 0; i < 3; ++i) {
     GameObject& g = scene.CreateObject("Glow");
     g.GetTransform().SetPosition({0.9f + 0.35f * float(i), 0.4f - 0.3f * float(i), 0.0f});
     auto& r = g.AddComponent<engine::SpriteRenderer>(glow);
     r.SetSortingLayerName("FX");
     r.SetSortingOrder(i);
+    r.SetMaterial(light);
   }
+  // Embers rising from the burning card.
+  GameObject& embers = scene.CreateObject("Embers", &burning.GetTransform());
+  embers.GetTransform().SetLocalPosition({0.0f, -0.5f, -0.1f});
+  embers.AddComponent<engine::ParticleSystem>(engine::ParticleSettings{
+      .startLifetime = {0.8f, 1.6f},
+      .startSpeed = {0.4f, 0.9f},
+      .startSize = {0.06f, 0.14f},
+      .startColor = {1.0f, 0.55f, 0.15f, 1.0f},
+      .rateOverTime = 40.0f,
+      .spreadAngle = 30.0f,
+      .emitRadius = 0.4f,
+      .colorOverLife = {{{0.0f, {1, 1, 1, 1}}, {1.0f, {1, 0.3f, 0.1f, 0}}}},
+      .space = engine::SimulationSpace::World,
+      .additive = true,
+      .sprite = glow,
+  });
 
   // ---- UI ----
   GameObject& ui = scene.CreateObject("Canvas");
