@@ -13,6 +13,15 @@ void SpriteRenderer::SetSortingLayerName(std::string name) {
 
 void SpriteRenderer::SetMaterial(MaterialPtr material) {
   material_ = material ? std::move(material) : Material::Default();
+  ownsMaterial_ = false;
+}
+
+const MaterialPtr& SpriteRenderer::OwnMaterial() {
+  if (!ownsMaterial_) {
+    material_ = material_->Clone();
+    ownsMaterial_ = true;
+  }
+  return material_;
 }
 
 glm::vec2 SpriteRenderer::Size() const {

@@ -42,6 +42,8 @@ class SpriteRenderer : public Component {
   const MaterialPtr& GetMaterial() const { return material_; }
   // nullptr puts back the shared default material.
   void SetMaterial(MaterialPtr material);
+  // This renderer's own copy of its material, made on first use (changes show on it alone).
+  const MaterialPtr& OwnMaterial();
 
   SpriteDrawMode DrawMode() const { return drawMode_; }
   void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
@@ -64,6 +66,7 @@ class SpriteRenderer : public Component {
  private:
   SpritePtr sprite_;
   MaterialPtr material_ = Material::Default();
+  bool ownsMaterial_ = false;
   glm::vec4 color_{1.0f};
   std::string sortingLayerName_ = "Default";
   int sortingLayerIndex_ = 0;
