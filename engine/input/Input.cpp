@@ -152,7 +152,8 @@ void ReadSensors() {
   if (s.accelerometer) {
     float data[3] = {0, 0, 0};
     if (SDL_SensorGetData(s.accelerometer, data, 3) == 0) {
-      s.acceleration = glm::vec3(data[0], data[1], data[2]) / SDL_STANDARD_GRAVITY;
+      // Sensors report the reaction to gravity (+z lying face up); the game reads gravity itself.
+      s.acceleration = -glm::vec3(data[0], data[1], data[2]) / SDL_STANDARD_GRAVITY;
     }
   }
 }
