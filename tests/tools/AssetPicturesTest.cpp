@@ -103,7 +103,8 @@ TEST(AssetPictures, PathsTheGameNamesDirectlyAreListed) {
 
 TEST(AssetPictures, ContactSheetAndDataAssetsAreBuilt) {
   EXPECT_TRUE(ReadPngSize(AssetDir() / "contact_sheet.png").has_value());
-  for (const auto& data : Manifest().at("data")) {
+  const auto manifest = Manifest();  // the loop walks into it: it must outlive the loop
+  for (const auto& data : manifest.at("data")) {
     auto json = assets_test::ReadJson(AssetDir() / (data.at("path").get<std::string>() + ".json"));
     EXPECT_TRUE(json.is_object()) << data.at("path");
   }
