@@ -40,6 +40,16 @@ void Renderer::Render() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
 
+  std::vector<ScreenOverlay*> overlays;
+  for (ScreenOverlay* overlay : ScreenOverlay::Enabled()) {
+    if (&overlay->OverlayScene() == &scene_) overlays.push_back(overlay);
+  }
+  std::stable_sort(overlays.begin(), overlays.end(),
+                   [](ScreenOverlay* a, ScreenOverlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
+  for (ScreenOverlay* overlay : overlays) overlay->PrepareOverlay();
+  // Every picture changed this frame goes up before the first draw.
+  Texture::UploadPending();
+
   std::vector<Camera*> cameras;
   for (Camera* camera : Camera::AllCameras()) {
     if (&camera->GetScene() == &scene_ && camera->IsActiveAndEnabled()) cameras.push_back(camera);
@@ -53,12 +63,6 @@ void Renderer::Render() {
   particles_ = ParticleSystem::ActiveIn(scene_);
   for (Camera* camera : cameras) DrawCamera(*camera, sprites);
 
-  std::vector<ScreenOverlay*> overlays;
-  for (ScreenOverlay* overlay : ScreenOverlay::Enabled()) {
-    if (&overlay->OverlayScene() == &scene_) overlays.push_back(overlay);
-  }
-  std::stable_sort(overlays.begin(), overlays.end(),
-                   [](ScreenOverlay* a, ScreenOverlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
   if (!overlays.empty()) {
     glViewport(0, 0, width, height);
     batch_->Begin(glm::orthoLH_NO(0.0f, float(width), 0.0f, float(height), -100000.0f, 100000.0f));

@@ -15,6 +15,8 @@ class ScreenOverlay {
   virtual ~ScreenOverlay();
   virtual int OverlayOrder() const = 0;
   virtual Scene& OverlayScene() const = 0;
+  // Before anything of the frame is drawn: lay out and make the pictures (texts) needed.
+  virtual void PrepareOverlay() {}
   // Adds this overlay's quads; the batch projects screen pixels (origin bottom left).
   virtual void DrawOverlay(SpriteBatch& batch) = 0;
 

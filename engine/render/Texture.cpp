@@ -14,6 +14,20 @@ int gContextGeneration = 1;
 
 void Texture::NewContext() { ++gContextGeneration; }
 
+namespace {
+std::vector<Texture*>& Pending() {
+  static std::vector<Texture*> pending;
+  return pending;
+}
+}  // namespace
+
+void Texture::UploadPending() {
+  auto pending = std::move(Pending());
+  Pending().clear();
+  for (Texture* texture : pending) texture->Bind();
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
     : name_(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)) {
   assert(width > 0 && height > 0 && "a texture needs a size");
@@ -23,6 +37,7 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
 }
 
 Texture::~Texture() {
+  std::erase(Pending(), this);
   // The GL name is left to the context's end when no context is current any more;
   // deleting an unknown name is harmless, so try only when one is known.
   if (glName_ != 0 && context_ == gContextGeneration) {
@@ -50,6 +65,7 @@ void Texture::WritePixels(int x, int y, int width, int height, const std::uint8_
     dirtyTop_ = std::min(dirtyTop_, y);
     dirtyBottom_ = std::max(dirtyBottom_, y + height);
   }
+  if (std::find(Pending().begin(), Pending().end(), this) == Pending().end()) Pending().push_back(this);
   dirty_ = true;
 }
 

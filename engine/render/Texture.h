@@ -36,6 +36,9 @@ class Texture {
   // Bumped by the window whenever it makes a new GL context: names from an older one are
   // forgotten at their next Bind.
   static void NewContext();
+  // Uploads every texture whose pixels changed, so that no upload falls between the draws of
+  // a frame (which would make the driver wait for the draws before it). Needs a current context.
+  static void UploadPending();
 
  private:
   std::string name_;

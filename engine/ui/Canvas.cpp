@@ -103,9 +103,14 @@ std::vector<Canvas*> Canvas::CanvasesOf(const Scene& scene) {
   return canvases;
 }
 
-void Canvas::DrawOverlay(SpriteBatch& batch) {
+void Canvas::PrepareOverlay() {
   if (!IsActiveAndEnabled()) return;
   UpdateLayout();
+  Walk([](const CanvasVisit& visit) { visit.graphic->Prepare(); });
+}
+
+void Canvas::DrawOverlay(SpriteBatch& batch) {
+  if (!IsActiveAndEnabled()) return;
   Walk([&batch](const CanvasVisit& visit) {
     batch.SetClipRect(visit.clip);
     visit.graphic->Draw(batch, visit);

@@ -60,6 +60,7 @@ class Canvas : public Component, public ScreenOverlay {
 
   int OverlayOrder() const override { return sortingOrder_; }
   Scene& OverlayScene() const override { return GetScene(); }
+  void PrepareOverlay() override;
   void DrawOverlay(SpriteBatch& batch) override;
 
  protected:

@@ -28,6 +28,8 @@ class Graphic : public Component {
   RectTransform& Rect() const;
   // Whether a screen point hits this graphic (its rectangle by default).
   virtual bool HitTest(glm::vec2 screen) const;
+  // Before the frame's drawing starts (a text makes its picture here).
+  virtual void Prepare() {}
   virtual void Draw(SpriteBatch& batch, const CanvasVisit& visit) = 0;
 
  protected:

@@ -80,18 +80,26 @@ float Text::PreferredHeight() {
   return float(TextLayout::Measure(text_, StyleAt(ResolvedFontSize(), scale)).y) / scale;
 }
 
-void Text::Draw(SpriteBatch& batch, const CanvasVisit& visit) {
-  if (text_.empty()) return;
-  const glm::vec4 color = DrawColor(visit);
-  if (color.a <= 0.0f) return;
-  const float scale = PixelScale();
-  TextStyle style = StyleAt(ResolvedFontSize(), scale);
+void Text::Prepare() {
+  if (text_.empty()) {
+    image_.reset();
+    return;
+  }
+  TextStyle style = StyleAt(ResolvedFontSize(), PixelScale());
   if (!image_ || image_->evicted || imageText_ != text_ || !(imageStyle_ == style)) {
     image_ = TextCache::Get(text_, style);
     imageText_ = text_;
     imageStyle_ = style;
   }
-  if (!image_->sprite) return;
+}
+
+void Text::Draw(SpriteBatch& batch, const CanvasVisit& visit) {
+  if (text_.empty()) return;
+  const glm::vec4 color = DrawColor(visit);
+  if (color.a <= 0.0f) return;
+  Prepare();
+  if (!image_ || !image_->sprite) return;
+  const float scale = PixelScale();
   const glm::vec4 r = Rect().Rect();
   const glm::vec2 size = glm::vec2(image_->size) / scale;
   glm::vec2 low{r.x, r.y};

@@ -48,6 +48,7 @@ class Text : public Graphic {
   // Number of lines of the last drawn layout.
   int LineCount() const { return image_ ? image_->lineCount : 0; }
 
+  void Prepare() override;
   void Draw(SpriteBatch& batch, const CanvasVisit& visit) override;
 
  private:
