@@ -41,11 +41,22 @@ bool Window::Open(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  int width = settings.width;
+  int height = settings.height;
+  SDL_Rect usable;
+  if (!settings.headless && !settings.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+    // A tall portrait window shrinks, keeping its shape, to fit the desktop (title bar included).
+    const int room = usable.h - 40;
+    if (height > room && room > 100) {
+      width = width * room / height;
+      height = room;
+    }
+  }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                             settings.height, flags);
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             flags);
   if (!window_) {
     Log::Error("Window could not open: ", SDL_GetError());
     return false;

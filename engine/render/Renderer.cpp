@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/platform/Screen.h"
@@ -71,6 +72,12 @@ void Renderer::Render() {
   }
   stats_.drawCalls += batch_->DrawCalls();
   stats_.quads = batch_->Quads();
+  // A GL error is a mistake in the renderer; say so once rather than every frame.
+  static bool reported = false;
+  if (GLenum error = glGetError(); error != GL_NO_ERROR && !reported) {
+    reported = true;
+    Log::Error("OpenGL error 0x", std::hex, error, " while drawing a frame");
+  }
 }
 
 void Renderer::DrawCamera(Camera& camera, const std::vector<SpriteRenderer*>& sprites) {
