@@ -18,10 +18,14 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 2048;
+// Each picture is ringed by this many pixels of its own repeated edge, enough for the
+// two halvings of the pages' smaller copies not to reach a neighbour.
+constexpr int kEdge = 4;
+constexpr int kMipLevels = 2;
 
 struct Page {
   std::shared_ptr<Texture> texture;
-  AtlasPacker packer{kPageSize, kPageSize, 2};
+  AtlasPacker packer{kPageSize, kPageSize, 0};
 };
 
 struct Library {
@@ -41,7 +45,7 @@ Library& Lib() {
 SpritePtr Pack(std::string_view name, int width, int height, const std::uint8_t* rgba, int pitch,
                SpriteSettings settings) {
   Library& lib = Lib();
-  if (width > kPageSize - 4 || height > kPageSize - 4) {
+  if (width > kPageSize - 2 * kEdge || height > kPageSize - 2 * kEdge) {
     std::vector<std::uint8_t> own(std::size_t(width) * height * 4);
     for (int y = 0; y < height; ++y) std::memcpy(&own[std::size_t(y) * width * 4], rgba + std::size_t(y) * pitch, std::size_t(width) * 4);
     auto texture = std::make_shared<Texture>(std::string(name), width, height, std::move(own));
@@ -50,7 +54,7 @@ SpritePtr Pack(std::string_view name, int width, int height, const std::uint8_t*
   std::optional<glm::ivec2> at;
   Page* page = nullptr;
   for (Page& candidate : lib.pages) {
-    at = candidate.packer.Place(width + 2, height + 2);
+    at = candidate.packer.Place(width + 2 * kEdge, height + 2 * kEdge);
     if (at) {
       page = &candidate;
       break;
@@ -60,22 +64,24 @@ SpritePtr Pack(std::string_view name, int width, int height, const std::uint8_t*
     Page fresh;
     fresh.texture = std::make_shared<Texture>("Atlas " + std::to_string(lib.pages.size()), kPageSize, kPageSize,
                                               std::vector<std::uint8_t>{});
+    fresh.texture->SetMipmaps(kMipLevels);
     lib.pages.push_back(std::move(fresh));
     page = &lib.pages.back();
-    at = page->packer.Place(width + 2, height + 2);
+    at = page->packer.Place(width + 2 * kEdge, height + 2 * kEdge);
   }
-  // One pixel of repeated edge around the picture.
-  std::vector<std::uint8_t> padded(std::size_t(width + 2) * (height + 2) * 4);
-  for (int y = -1; y <= height; ++y) {
+  const int pw = width + 2 * kEdge;
+  const int ph = height + 2 * kEdge;
+  std::vector<std::uint8_t> padded(std::size_t(pw) * ph * 4);
+  for (int y = -kEdge; y < height + kEdge; ++y) {
     int sy = std::clamp(y, 0, height - 1);
-    for (int x = -1; x <= width; ++x) {
+    for (int x = -kEdge; x < width + kEdge; ++x) {
       int sx = std::clamp(x, 0, width - 1);
-      std::memcpy(&padded[(std::size_t(y + 1) * (width + 2) + (x + 1)) * 4], rgba + std::size_t(sy) * pitch + sx * 4, 4);
+      std::memcpy(&padded[(std::size_t(y + kEdge) * pw + (x + kEdge)) * 4], rgba + std::size_t(sy) * pitch + sx * 4, 4);
     }
   }
-  page->texture->WritePixels(at->x, at->y, width + 2, height + 2, padded.data(), (width + 2) * 4);
+  page->texture->WritePixels(at->x, at->y, pw, ph, padded.data(), pw * 4);
   return std::make_shared<const Sprite>(std::string(name), page->texture,
-                                        glm::ivec4{at->x + 1, at->y + 1, width, height}, settings);
+                                        glm::ivec4{at->x + kEdge, at->y + kEdge, width, height}, settings);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ class Texture {
   // Writes a block of pixels (RGBA rows); the GPU copy follows at the next draw.
   void WritePixels(int x, int y, int width, int height, const std::uint8_t* rgba, int pitchBytes);
   void SetLinearFilter(bool linear) { linear_ = linear; dirty_ = true; }
+  // Smaller copies for drawing the picture smaller than its pixels (atlas pages of cards);
+  // up to the given number of halvings, so that neighbours on a page never bleed in.
+  void SetMipmaps(int levels) { mipLevels_ = levels; dirty_ = true; }
 
   // Renderer side: the GL name, uploading first if the pixels changed. Needs a current context.
   unsigned Bind();
@@ -49,6 +52,7 @@ class Texture {
   int context_ = 0;  // the context generation glName_ belongs to
   bool dirty_ = true;
   bool linear_ = true;
+  int mipLevels_ = 0;
   // The rows changed since the last upload (an empty range when none).
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;

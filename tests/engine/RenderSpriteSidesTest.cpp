@@ -75,5 +75,26 @@ TEST_F(RenderSpriteSidesTest, AlphaAndDissolveProgressShowInThePixels) {
   EXPECT_GT(black, 100);
 }
 
+TEST_F(RenderSpriteSidesTest, APictureDrawnSmallerIsSmoothedNotAliased) {
+  // One-pixel black and white checks, drawn at about a quarter of their size, read as grey.
+  const int n = 200;
+  std::vector<std::uint8_t> px(std::size_t(n) * n * 4);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      std::uint8_t v = (x + y) % 2 ? 255 : 0;
+      std::uint8_t* p = &px[(std::size_t(y) * n + x) * 4];
+      p[0] = p[1] = p[2] = v;
+      p[3] = 255;
+    }
+  SpritePtr checks = SpriteLibrary::Add("checks", n, n, px);
+  // Two units wide at distance 10 with a 60 degree view: about 28 of the 160 pixels.
+  AddSprite("Checks", checks, {0.0f, 0.0f, 0.0f});
+  RenderFrame();
+  for (int dx = -4; dx <= 4; dx += 2) {
+    glm::u8vec4 p = Pixel(80 + dx, 80 + dx);
+    EXPECT_NEAR(p.r, 128, 48) << "at offset " << dx;
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
