@@ -83,6 +83,8 @@ bool Window::Open(const WindowSettings& settings) {
 }
 
 void Window::Close() {
+  // GL names made in this context die with it.
+  if (context_) Texture::NewContext();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   context_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);

@@ -1,3 +1,8 @@
+// Text layout in four steps:
+//   code points and scripts   UTF-8 decoding, the script of each character
+//   runs, words, lines        font choice along the fallback chain, word breaks, greedy wrapping
+//   shaping                   SDL2_ttf + HarfBuzz per run, in the run's direction and script
+//   rasterising               runs placed on their lines (right-to-left lines from the right)
 #include "engine/render/TextLayout.h"
 
 #include <SDL.h>
