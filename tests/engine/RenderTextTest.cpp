@@ -98,6 +98,15 @@ TEST(RenderTextTest, WrapsAtTheWidthAndBreaksOverlongWords) {
   EXPECT_EQ(TextLayout::Rasterize("one\ntwo\n\nfour", TextStyle{}).lineCount, 4);
 }
 
+TEST(RenderTextTest, BrokenUtf8AndMissingGlyphsStillRender) {
+  TextStyle style{.pixelSize = 32};
+  TextBitmap broken = TextLayout::Rasterize("ab\xff\xfe\xc3 cd", style);
+  EXPECT_GT(broken.width, TextLayout::Rasterize("ab cd", style).width);
+  EXPECT_EQ(broken.lineCount, 1);
+  // A character no font has (a private-use code point) takes the first font's box.
+  EXPECT_GT(TextLayout::Rasterize("\xee\x80\x80", style).width, 0);
+}
+
 TEST(RenderTextTest, LargerSizesAreWiderAndBoldIsNoNarrower) {
   EXPECT_GT(TextLayout::Measure("Score 120", TextStyle{.pixelSize = 48}).x,
             TextLayout::Measure("Score 120", TextStyle{.pixelSize = 24}).x * 1.8);

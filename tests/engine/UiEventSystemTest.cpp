@@ -125,6 +125,23 @@ TEST_F(UiEventSystemTest, AClickTargetOnAnyElementReceivesClicksFromItsChildren)
   EXPECT_EQ(clicks, 1) << "the target is switched off with its component";
 }
 
+TEST_F(UiEventSystemTest, AButtonDestroyedWhilePressedEndsThePressQuietly) {
+  int clicks = 0;
+  Button& button = AddButton("Popup button", {100, 100, 200, 80}, &clicks);
+  Input::QueuePointer(PointerAction::Down, 0, {150, 130});
+  Frame();
+  scene_->Destroy(button.Owner());
+  Frame();
+  int below = 0;
+  AddButton("Under it", {100, 100, 200, 80}, &below);
+  Input::QueuePointer(PointerAction::Up, 0, {150, 130});
+  Frame();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(below, 0) << "a release alone is no click";
+  Tap({150, 130});
+  EXPECT_EQ(below, 1);
+}
+
 TEST_F(UiEventSystemTest, TheGameAsksWhetherATouchIsOverTheUi) {
   AddBox("Hud", {0, 1000, 540, 110});
   Input::QueuePointer(PointerAction::Down, 0, {200, 1050});
