@@ -1,6 +1,7 @@
 #include "engine/platform/GameLoop.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -27,6 +29,8 @@ GameLoop::~GameLoop() {
   renderer_.reset();
   events_.reset();
   input_.reset();
+  FontLibrary::CloseAll();
+  if (TTF_WasInit()) TTF_Quit();
 }
 
 bool GameLoop::Open(const WindowSettings& settings) {
