@@ -125,6 +125,42 @@ TEST_F(UiEventSystemTest, AClickTargetOnAnyElementReceivesClicksFromItsChildren)
   EXPECT_EQ(clicks, 1) << "the target is switched off with its component";
 }
 
+TEST_F(UiEventSystemTest, AFlickGlidesOnAndTheWheelScrollsWithinTheContent) {
+  Image& view = AddBox("View", {0, 0, 540, 600});
+  ScrollRect& scroll = view.Owner().AddComponent<ScrollRect>();
+  GameObject& contentObject = scene_->CreateObject("Content", &view.GetTransform());
+  RectTransform& content = contentObject.AddComponent<RectTransform>();
+  content.SetSizeDelta({0, 3000});
+  scroll.SetContent(&content);
+  scroll.SetVerticalNormalizedPosition(1.0f);
+  Input::QueuePointer(PointerAction::Down, 0, {200, 100});
+  Frame();
+  for (int i = 1; i <= 6; ++i) {
+    Input::QueuePointer(PointerAction::Move, 0, {200, 100.0f + 30.0f * float(i)});
+    Frame();
+  }
+  Input::QueuePointer(PointerAction::Up, 0, {200, 280});
+  Frame();
+  const float released = content.AnchoredPosition().y;
+  EXPECT_GT(scroll.Velocity(), 0.0f);
+  for (int i = 0; i < 30; ++i) Frame();
+  const float glided = content.AnchoredPosition().y;
+  EXPECT_GT(glided, released + 20.0f) << "it glides on after the release";
+  for (int i = 0; i < 600; ++i) Frame();
+  EXPECT_EQ(scroll.Velocity(), 0.0f) << "and comes to rest";
+  EXPECT_LE(content.AnchoredPosition().y, 2400.0f);
+  // A wheel step away from the user goes back up, never past the top.
+  const float before = content.AnchoredPosition().y;
+  Input::QueuePointer(PointerAction::Move, 0, {200, 300});
+  Input::QueueScroll(1.0f);
+  Frame();
+  EXPECT_NEAR(content.AnchoredPosition().y, std::max(0.0f, before - 40.0f), 0.01f);
+  for (int i = 0; i < 200; ++i) Input::QueueScroll(1.0f);
+  Frame();
+  EXPECT_EQ(content.AnchoredPosition().y, 0.0f);
+  EXPECT_EQ(scroll.VerticalNormalizedPosition(), 1.0f);
+}
+
 TEST_F(UiEventSystemTest, AButtonDestroyedWhilePressedEndsThePressQuietly) {
   int clicks = 0;
   Button& button = AddButton("Popup button", {100, 100, 200, 80}, &clicks);
