@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
   // Headless runs take fixed steps so that a screenshot at a time is the same on every run.
   run.fixedStep = window.headless;
   engine::DataFolder::OpenLogFile();
+  // Everything the game remembers lives in this store for the whole run.
+  engine::PreferenceStore store;
+  engine::PlayerPrefs::Use(&store);
 
   engine::GameLoop loop;
   if (!loop.Open(window)) return 1;

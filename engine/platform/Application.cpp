@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ void Application::NotifyPause(Scene& scene, bool paused) {
   gPaused = paused;
   if (paused) Input::CancelAllTouches();
   Tell(scene, "OnApplicationPause", [paused](ApplicationListener& l) { l.OnApplicationPause(paused); });
+  // The system may kill a paused app without another word: what the game
+  // wrote and did not flush yet goes to disk now.
+  if (paused) PlayerPrefs::Flush();
 }
 
 void Application::NotifyFocus(Scene& scene, bool focused) {
@@ -40,6 +44,7 @@ void Application::NotifyFocus(Scene& scene, bool focused) {
 
 void Application::NotifyQuit(Scene& scene) {
   Tell(scene, "OnApplicationQuit", [](ApplicationListener& l) { l.OnApplicationQuit(); });
+  PlayerPrefs::Flush();
 }
 
 bool Application::IsPaused() { return gPaused; }

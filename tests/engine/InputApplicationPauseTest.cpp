@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/store/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -43,6 +45,34 @@ TEST(InputApplicationPauseTest, ListenersHearPauseAndResumeAndTouchesAreCancelle
   EXPECT_TRUE(inactive.pauses.empty()) << "switched-off objects do not hear it";
   EXPECT_FALSE(Application::IsPaused());
   Input::Reset();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A paused app may be killed without warning: the pause itself commits what
+// the game wrote, and so does quitting.
+TEST(InputApplicationPauseTest, PauseAndQuitCommitUnflushedPreferences) {
+  testing::TempFolder folder;
+  const auto file = folder / "preferences.db";
+  PreferenceStore store(file);
+  PlayerPrefs::Use(&store);
+  Scene scene;
+
+  PlayerPrefs::SetString("SAVED_GAME", "{\"Score\":15}");
+  ASSERT_TRUE(store.HasUnflushedWrites());
+  Application::NotifyPause(scene, true);
+  EXPECT_FALSE(store.HasUnflushedWrites());
+  EXPECT_EQ(PreferenceStore(file).GetString("SAVED_GAME"), "{\"Score\":15}");
+  Application::NotifyPause(scene, false);
+
+  PlayerPrefs::SetInt("DRAW_MODE", 3);
+  Application::NotifyQuit(scene);
+  EXPECT_EQ(PreferenceStore(file).GetInt("DRAW_MODE"), 3);
+  PlayerPrefs::Use(nullptr);
 }
 
 }  // namespace
