@@ -15,9 +15,12 @@ int gContextGeneration = 1;
 void Texture::NewContext() { ++gContextGeneration; }
 
 namespace {
+// Textures waiting for an upload. Never destroyed: textures held by other statics (the
+// sprite library's pages, White()) are destroyed at exit after any registry would be, and
+// each one takes itself off this list then.
 std::vector<Texture*>& Pending() {
-  static std::vector<Texture*> pending;
-  return pending;
+  static auto* pending = new std::vector<Texture*>;
+  return *pending;
 }
 }  // namespace
 
