@@ -52,12 +52,29 @@ const Candidate kSystemFonts[][3] = {
      {nullptr, nullptr, 0}},
 };
 
+void CloseFonts(std::vector<Face>& faces) {
+  for (Face& f : faces) {
+    for (auto& [size, font] : f.sizes) {
+      if (font) TTF_CloseFont(font);
+    }
+    f.sizes.clear();
+    f.probe = nullptr;
+  }
+}
+
 struct Library {
   std::vector<Face> faces;
   std::map<std::string, std::vector<int>, std::less<>> chains;
   std::vector<int> systemChain[2];
   bool systemReady = false;
   bool reportedNoFonts = false;
+
+  // A process that never ran a GameLoop (tests, tools) still has its fonts open at exit:
+  // close them and shut SDL_ttf down here, fonts first, as GameLoop does.
+  ~Library() {
+    CloseFonts(faces);
+    if (TTF_WasInit()) TTF_Quit();
+  }
 };
 
 Library& Lib() {
@@ -155,14 +172,6 @@ bool FontLibrary::Provides(int face, char32_t codePoint) {
   return f.probe && TTF_GlyphIsProvided32(f.probe, Uint32(codePoint)) != 0;
 }
 
-void FontLibrary::CloseAll() {
-  for (Face& f : Lib().faces) {
-    for (auto& [size, font] : f.sizes) {
-      if (font) TTF_CloseFont(font);
-    }
-    f.sizes.clear();
-    f.probe = nullptr;
-  }
-}
+void FontLibrary::CloseAll() { CloseFonts(Lib().faces); }
 
 }  // namespace engine
