@@ -7,11 +7,37 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Address-sanitizer builds only: the GL driver (and the compiler it brings) is unloaded when
+// the video system shuts down, and the leak checker, which runs after that, no longer sees
+// the driver's globals and reports the driver's once-made tables as our leaks. Pinning every
+// library loaded so far keeps those globals in view; our own allocations are checked as ever.
+void KeepLoadedLibrariesForLeakCheck() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0] != '\0') dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepLoadedLibrariesForLeakCheck() {}
+#endif
+
+}  // namespace
 
 Window::~Window() { Close(); }
 
@@ -69,6 +95,7 @@ bool Window::Open(const WindowSettings& settings) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  KeepLoadedLibrariesForLeakCheck();
   Texture::NewContext();
   // Typed text is only wanted while an input field has focus.
   SDL_StopTextInput();
