@@ -37,6 +37,16 @@ void KeepLoadedLibrariesForLeakCheck() {
 void KeepLoadedLibrariesForLeakCheck() {}
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+// Thread-checker builds only: the software GL driver's worker threads synchronise through
+// futexes the checker cannot see, so it reports races inside the driver. Without workers it
+// draws the same frames on the calling thread and only our own threads are judged.
+// Must be set before the driver loads; a value chosen by the caller is kept.
+void DrawOnTheCallingThreadForThreadCheck() { setenv("LP_NUM_THREADS", "0", 0); }
+#else
+void DrawOnTheCallingThreadForThreadCheck() {}
+#endif
+
 }  // namespace
 
 Window::~Window() { Close(); }
@@ -52,6 +62,7 @@ bool Window::Open(const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  DrawOnTheCallingThreadForThreadCheck();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       Log::Error("Video could not start: ", SDL_GetError());
