@@ -1,6 +1,8 @@
-// The player's settings: four switches and three theme choices, stored under
-// "CONFIGURATION" by ConfigurationPreferences. Enumerations are stored as their
-// integers, so their values never change.
+// The player's settings: four switches, three theme choices and whether new
+// matches deal only deals known to be winnable, stored under "CONFIGURATION"
+// by ConfigurationPreferences. Enumerations are stored as their integers, so
+// their values never change. Fields are only ever added at the end: a text
+// stored before a field existed reads that field as its default.
 #pragma once
 
 #include "engine/json/JsonRecord.h"
@@ -37,10 +39,11 @@ struct Configuration {
   klondike::CardFaceType CardFaceType = klondike::CardFaceType::CLASSIC;
   klondike::CardBackType CardBackType = klondike::CardBackType::CLASSIC;
   klondike::BackgroundType BackgroundType = klondike::BackgroundType::DEFAULT;
+  bool WinnableDealsOnly = false;
 
   bool operator==(const Configuration&) const = default;
 };
 JSON_RECORD(Configuration, MoveByTouching, RightHandedMode, SoundEffects, BackgroundMusic, CardFaceType, CardBackType,
-            BackgroundType)
+            BackgroundType, WinnableDealsOnly)
 
 }  // namespace klondike

@@ -91,6 +91,10 @@ void ConfigurationHandler::OnBackgroundMusicChange(bool enabled) {
   SongRepository::SetEnable(enabled);
 }
 
+void ConfigurationHandler::OnWinnableDealsOnlyChange(bool enabled) {
+  StoreChange([enabled](Configuration& c) { c.WinnableDealsOnly = enabled; });
+}
+
 void ConfigurationHandler::OnCardBackChange(CardBackType type) {
   StoreChange([type](Configuration& c) { c.CardBackType = type; });
 }

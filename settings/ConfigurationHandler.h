@@ -47,6 +47,8 @@ class ConfigurationHandler : public ThemeHandler, public ITableSettings, public 
   void OnRightHandedModeChange(bool enabled);
   void OnSoundEffectsChange(bool enabled);
   void OnBackgroundMusicChange(bool enabled);
+  // Stored only: the next new match reads it when it chooses its deal.
+  void OnWinnableDealsOnlyChange(bool enabled);
 
  protected:
   // The applied theme is stored (only when it differs from the stored one).

@@ -88,6 +88,7 @@ struct GameStrings {
   std::string RightHandedMode;
   std::string SoundEffects;
   std::string BackgroundMusic;
+  std::string WinnableDealsOnly;
   std::string GameSeed;
   std::string Visual;
   std::string CardFront;
@@ -129,8 +130,8 @@ JSON_RECORD(GameStrings, MoreGames, PlaySingleplayer, QuitApplicationPopupTitle,
             Victories, BestTime, AverageTime, TotalTime, FewestMovements, VictoriesWithoutUndo,
             VictoriesWithoutMagicWand, VictoriesWithoutTip, ResetStats, BestScore, Menu, DidYouLikeThisApp, ILikeIt,
             SendComments, Help, Rules, PrivacyPolicy, PrivacyCenter, Settings, Fast, Normal, Slow, MoveByTouch,
-            RightHandedMode, SoundEffects, BackgroundMusic, GameSeed, Visual, CardFront, CardBack, TableBackground,
-            Info, RestorePurchases, Version, Tutorial, Quit, Restart, NewGame, YouWin, BestGame, CurrentGame, NewRecord,
+            RightHandedMode, SoundEffects, BackgroundMusic, WinnableDealsOnly, GameSeed, Visual, CardFront, CardBack,
+            TableBackground, Info, RestorePurchases, Version, Tutorial, Quit, Restart, NewGame, YouWin, BestGame, CurrentGame, NewRecord,
             Bonus, TimeBasedBonusMessage, GameSeedPopupTitle, GameSeedPopupMessage, Back, ShareMessage,
             ShareMessageTitle, SelectShareApp)
 

@@ -12,7 +12,7 @@ using ConfigurationPreferencesTest = StoreFixture;
 
 constexpr const char* kDefaultText =
     R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,)"
-    R"("CardFaceType":0,"CardBackType":0,"BackgroundType":0})";
+    R"("CardFaceType":0,"CardBackType":0,"BackgroundType":0,"WinnableDealsOnly":false})";
 
 TEST_F(ConfigurationPreferencesTest, DefaultsWhenMissingOrEmpty) {
   ConfigurationPreferences preferences;
@@ -38,8 +38,34 @@ TEST_F(ConfigurationPreferencesTest, SavesAndFlushesOnlyAChange) {
   EXPECT_FALSE(store_->HasUnflushedWrites());
   EXPECT_EQ(PlayerPrefs::GetString("CONFIGURATION"),
             R"({"MoveByTouching":true,"RightHandedMode":false,"SoundEffects":true,"BackgroundMusic":true,)"
-            R"("CardFaceType":0,"CardBackType":0,"BackgroundType":8})");
+            R"("CardFaceType":0,"CardBackType":0,"BackgroundType":8,"WinnableDealsOnly":false})");
   EXPECT_EQ(preferences.GetConfiguration(), changed);
+}
+
+TEST_F(ConfigurationPreferencesTest, WinnableDealsOnlyIsStoredLastAndATextStoredBeforeItReadsAsOff) {
+  ConfigurationPreferences preferences;
+  Configuration winnable;
+  winnable.WinnableDealsOnly = true;
+  preferences.SaveConfiguration(winnable);
+  const std::string stored = PlayerPrefs::GetString("CONFIGURATION");
+  EXPECT_EQ(stored.substr(stored.size() - 26), R"(,"WinnableDealsOnly":true})");
+  EXPECT_TRUE(preferences.GetConfiguration().WinnableDealsOnly);
+
+  // A text of the game before the setting existed keeps everything it holds.
+  PlayerPrefs::SetString("CONFIGURATION",
+                         R"({"MoveByTouching":false,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":false,)"
+                         R"("CardFaceType":1,"CardBackType":4,"BackgroundType":3})");
+  Configuration old = preferences.GetConfiguration();
+  EXPECT_FALSE(old.WinnableDealsOnly);
+  EXPECT_FALSE(old.MoveByTouching);
+  EXPECT_FALSE(old.BackgroundMusic);
+  EXPECT_EQ(old.CardFaceType, CardFaceType::VINTAGE);
+  EXPECT_EQ(old.CardBackType, CardBackType::PURPLE_POLYGONS);
+  EXPECT_EQ(old.BackgroundType, BackgroundType::GREEN);
+  EXPECT_TRUE(warnings_.empty());
+  // Saving what it reads adds nothing: the missing field equals its default.
+  preferences.SaveConfiguration(old);
+  EXPECT_EQ(PlayerPrefs::GetString("CONFIGURATION").find("WinnableDealsOnly"), std::string::npos);
 }
 
 TEST_F(ConfigurationPreferencesTest, DamagedTextReadsAsTheDefaults) {

@@ -82,19 +82,21 @@ TEST_F(ConfigurationHandlerTest, EveryChangeStoresItsFieldAndAnEqualValueStoresN
   handler->LoadConfiguration();
   const std::vector<ChangeCase> cases{
       {"move by touching", [](ConfigurationHandler& h) { h.OnMoveByTouchingChange(false); },
-       R"({"MoveByTouching":false,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":0})"},
+       R"({"MoveByTouching":false,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":0,"WinnableDealsOnly":false})"},
       {"right-handed", [](ConfigurationHandler& h) { h.OnRightHandedModeChange(false); },
-       R"({"MoveByTouching":true,"RightHandedMode":false,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":0})"},
+       R"({"MoveByTouching":true,"RightHandedMode":false,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":0,"WinnableDealsOnly":false})"},
       {"sound", [](ConfigurationHandler& h) { h.OnSoundEffectsChange(false); },
-       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":false,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":0})"},
+       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":false,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":0,"WinnableDealsOnly":false})"},
       {"music", [](ConfigurationHandler& h) { h.OnBackgroundMusicChange(false); },
-       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":false,"CardFaceType":0,"CardBackType":0,"BackgroundType":0})"},
+       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":false,"CardFaceType":0,"CardBackType":0,"BackgroundType":0,"WinnableDealsOnly":false})"},
       {"face", [](ConfigurationHandler& h) { h.ApplyCardFace(CardFaceType::TOLVANA); },
-       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":3,"CardBackType":0,"BackgroundType":0})"},
+       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":3,"CardBackType":0,"BackgroundType":0,"WinnableDealsOnly":false})"},
       {"back", [](ConfigurationHandler& h) { h.ApplyCardBack(CardBackType::DARK); },
-       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":2,"BackgroundType":0})"},
+       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":2,"BackgroundType":0,"WinnableDealsOnly":false})"},
       {"background", [](ConfigurationHandler& h) { h.ApplyBackground(BackgroundType::ANIMATED_DEEP_SPACE); },
-       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":8})"},
+       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":8,"WinnableDealsOnly":false})"},
+      {"winnable deals", [](ConfigurationHandler& h) { h.OnWinnableDealsOnlyChange(true); },
+       R"({"MoveByTouching":true,"RightHandedMode":true,"SoundEffects":true,"BackgroundMusic":true,"CardFaceType":0,"CardBackType":0,"BackgroundType":0,"WinnableDealsOnly":true})"},
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.name);
