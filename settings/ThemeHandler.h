@@ -35,6 +35,8 @@ class ThemeHandler : public engine::Component {
   const CardFaceStyle& GetCardFaceStyle(int index);
   const CardBackStyle& GetCardBackStyle(int index) const;
   const BackgroundStyle& GetBackgroundeStyle(int index) const;
+  // The folder of a face style's pictures, without loading them.
+  const std::string& GetCardFaceFolder(int index) const { return cardFaceStyles_.at(std::size_t(index)).Folder; }
 
   // Every card gets its face of the theme, looked up by the card's name.
   void ApplyCardFace(CardFaceType type);

@@ -2,9 +2,9 @@
 // its controller, the texts, the sounds, the platform services, every screen
 // from the splash on and the match on its table behind them. Screens whose
 // own part of the game is not built yet stand in (app/scenes/standins/): a
-// game screen with only a menu button over the table, and panels for the
-// statistics and the configuration; the end-game screen is empty, and the
-// HUD's calls go to the log.
+// game screen with only a menu button over the table (it answers the
+// configuration screen's match actions), and a panel for the statistics; the
+// end-game screen is empty, and the HUD's calls go to the log.
 // "--popup NAME" is the same with one popup shown over the main screen once
 // it is up, for looking at the popups no screen of this scene opens.
 #include <functional>
@@ -40,6 +40,8 @@
 #include "host/RelvaneController.h"
 #include "screens/IRatingPrompt.h"
 #include "screens/SFXScreenSounds.h"
+#include "screens/StorePageReviewActions.h"
+#include "screens/configuration/ConfigurationScreenBuilder.h"
 #include "screens/InterfaceBuilder.h"
 #include "screens/ScreenNavigator.h"
 #include "screens/popups/PopupHandler.h"
@@ -55,6 +57,7 @@ struct ScreensServices {
   engine::PlatformServices platform = engine::PlatformServices::ForThisBuild();
   klondike::SFXScreenSounds sounds;
   klondike::NoRatingPrompt ratingPrompt;
+  klondike::StorePageReviewActions reviewActions{*platform.browser};
 };
 
 klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
@@ -135,9 +138,13 @@ klondike::Interface BuildInterface(SceneContext& context) {
     game = &StandInGameScreen::Build(root);
     return *game;
   };
-  builders.others.push_back([&game](klondike::ScreenRoot& root) {
+  builders.others.push_back([&game, &settings, &relvane](klondike::ScreenRoot& root) {
     StandInLayeredScreen::Build(root, klondike::ScreenID::STATS, *game);
-    StandInLayeredScreen::Build(root, klondike::ScreenID::CONFIG, *game);
+    klondike::ConfigurationScreenBuilder::Build(
+        root, {.services = {settings, relvane, *services.platform.browser, *services.platform.reachability,
+                            services.reviewActions},
+               .matchActions = *game,
+               .developmentBuild = KLONDIKE_DEVELOPMENT_BUILD != 0});
   });
   klondike::Interface ui = klondike::InterfaceBuilder::Build(scene,
                                                              {.language = engine::DeviceInfo::Language(),

@@ -42,6 +42,7 @@
 #include "host/desktop/DesktopHostSettings.h"
 #include "host/desktop/RelvaneDesktopAPI.h"
 #include "input/InputChecker.h"
+#include "screens/IMatchActions.h"
 #include "screens/IRatingPrompt.h"
 #include "screens/IScreenSounds.h"
 #include "screens/ISingleplayerStarter.h"
@@ -73,12 +74,15 @@ struct RecordingSounds final : klondike::IScreenSounds {
 
 struct RecordingBrowser final : engine::InAppBrowser {
   std::vector<std::string> addresses;
-  bool OpenAddress(const std::string& url, const engine::WebPageDisplay&) override {
+  std::vector<engine::WebPageDisplay> displays;
+  bool OpenAddress(const std::string& url, const engine::WebPageDisplay& display) override {
     addresses.push_back(url);
+    displays.push_back(display);
     return true;
   }
-  bool OpenLocalFile(const std::string& path, const engine::WebPageDisplay&) override {
+  bool OpenLocalFile(const std::string& path, const engine::WebPageDisplay& display) override {
     addresses.push_back("file:" + path);
+    displays.push_back(display);
     return true;
   }
 };
@@ -108,14 +112,21 @@ struct StartCall {
   std::optional<klondike::SavedGame> savedGame;
 };
 
-// Stands for the game screen: records every start.
-class RecordingGameScreen final : public klondike::ScreenEvents, public klondike::ISingleplayerStarter {
+// Stands for the game screen: records every start and every match action.
+class RecordingGameScreen final : public klondike::ScreenEvents,
+                                  public klondike::ISingleplayerStarter,
+                                  public klondike::IMatchActions {
  public:
   using ScreenEvents::ScreenEvents;
   std::vector<StartCall> starts;
+  std::vector<std::string> matchActions;
   void OnStartSingleplayer(bool newGame, std::optional<klondike::SavedGame> savedGame) override {
     starts.push_back({newGame, std::move(savedGame)});
   }
+  void OnExitGameButtonClick() override { matchActions.push_back("exit"); }
+  void OnRestartGameButtonClick() override { matchActions.push_back("restart"); }
+  void OnNewGameButtonClick() override { matchActions.push_back("new game"); }
+  void OnEndGameExit() override { matchActions.push_back("end-game exit"); }
 };
 
 // The texts, each reading as its own field's name ("Yes" is "Yes",
@@ -208,7 +219,9 @@ class InterfaceFixture : public ::testing::Test {
   void BuildInterface(bool withHost = true) {
     scene_->BeginLoading();
     if (withHost) BuildHost();
+    if (beforeInterface_) beforeInterface_();
     klondike::ScreenBuilders builders;
+    builders.others = otherScreens_;
     builders.game = [this](klondike::ScreenRoot& root) -> klondike::ISingleplayerStarter& {
       game_ = &root.Screen(klondike::ScreenID::GAME).AddComponent<RecordingGameScreen>(root.Navigator(), root.Popups());
       return *game_;
@@ -319,6 +332,10 @@ class InterfaceFixture : public ::testing::Test {
     return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(mark_, lines.size())), lines.end()};
   }
 
+  // A test's own part of the scene, made before the interface in the same
+  // loading bracket, and its screens beyond the splash and the main screen.
+  std::function<void()> beforeInterface_;
+  std::vector<std::function<void(klondike::ScreenRoot&)>> otherScreens_;
   engine::SystemLanguage language_ = engine::SystemLanguage::English;
   Pravik::Relvane::Desktop::DesktopHostSettings hostSettings_{.initializationDelay = 0.5f};
   int hour_ = 12;

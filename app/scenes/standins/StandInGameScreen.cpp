@@ -92,6 +92,29 @@ void StandInGameScreen::Leave() {
   AnalyticsTriggerHandler::ExecuteTrigger(TriggerName::leave_game, parameters);
 }
 
+void StandInGameScreen::OnExitGameButtonClick() { AbandonFrom(ScreenID::CONFIG); }
+
+void StandInGameScreen::OnRestartGameButtonClick() {
+  popupHandler_.ShowRestartGamePopup([this] {
+    ConfigurationHideAnalytics();
+    screenNavigator_.StartLayeredScreenTransition(ScreenID::CONFIG, ScreenID::NONE);
+    gameHandler_->RestartGame(ScreenID::GAME);
+  });
+}
+
+void StandInGameScreen::OnNewGameButtonClick() {
+  popupHandler_.ShowStartNewGamePopup([this] {
+    ConfigurationHideAnalytics();
+    screenNavigator_.StartLayeredScreenTransition(ScreenID::CONFIG, ScreenID::NONE);
+    gameHandler_->NewGame(ScreenID::GAME);
+  });
+}
+
+void StandInGameScreen::OnEndGameExit() {
+  gameHandler_->ExitGame();
+  gameHandler_->Owner().SetActive(false);
+}
+
 void StandInGameScreen::ShowAutoCompletePopup() {
   popupHandler_.ShowAutoCompletePopup([this] { gameHandler_->StartAutoComplete(); },
                                       [this] { gameHandler_->SetAutoCompleteButtonEnable(true); });

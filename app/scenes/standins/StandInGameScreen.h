@@ -5,6 +5,7 @@
 // configuration panel's exit ask whether to leave, and leaving saves the
 // match and switches the handler off. The match's offers and notices show as
 // the real popups; a won match goes back to the main screen after a moment.
+// It answers the configuration screen's match actions.
 // Temporary wiring of the --screens scene.
 #pragma once
 
@@ -12,6 +13,7 @@
 
 #include "game/IGameScreenEvents.h"
 #include "game/ScreenID.h"
+#include "screens/IMatchActions.h"
 #include "screens/ISingleplayerStarter.h"
 #include "screens/ScreenEvents.h"
 
@@ -28,7 +30,8 @@ namespace app {
 
 class StandInGameScreen : public klondike::ScreenEvents,
                           public klondike::ISingleplayerStarter,
-                          public klondike::IGameScreenEvents {
+                          public klondike::IGameScreenEvents,
+                          public klondike::IMatchActions {
  public:
   static constexpr float WON_MATCH_SECONDS = 3.0f;
 
@@ -49,6 +52,13 @@ class StandInGameScreen : public klondike::ScreenEvents,
   void ShowNoMoreTips() override;
   void ShowNoMoreMovementsToUndo() override;
   void OnEndGame(Action start, Action end) override;
+
+  // The configuration screen's match actions: leave asks as the back key
+  // does; restart and new game ask, then close the configuration screen.
+  void OnExitGameButtonClick() override;
+  void OnRestartGameButtonClick() override;
+  void OnNewGameButtonClick() override;
+  void OnEndGameExit() override;
 
  private:
   void ConfigurationHideAnalytics();
