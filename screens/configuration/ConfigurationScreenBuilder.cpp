@@ -1,6 +1,8 @@
 #include "screens/configuration/ConfigurationScreenBuilder.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,10 +54,9 @@ constexpr float kHeaderHeight = 190.0f;
 constexpr float kListInset = 44.0f;  // the list's sides inside the panel
 constexpr float kListWidth = 900.0f;  // at build time; the layout gives the real width
 constexpr float kSectionHeaderHeight = 110.0f;
-constexpr float kRowHeight = 150.0f;   // at least 9 mm at the reference screen's density
+constexpr float kRowHeight = 150.0f;  // grown to the kit's touch size on denser screens
 constexpr float kSwitchEnd = 90.0f;    // the switch's middle from the row's end
-constexpr float kMatchActionsHeight = 210.0f;
-constexpr glm::vec2 kMatchActionSize{290.0f, 150.0f};
+constexpr glm::vec2 kMatchActionSize{300.0f, 150.0f};
 constexpr float kTabHeight = 150.0f;
 constexpr float kPreviewHeight = 420.0f;
 constexpr glm::vec2 kPreviewCard{150.0f, 210.0f};
@@ -65,6 +66,11 @@ constexpr glm::vec2 kOptionSize{180.0f, 264.0f};  // the frame; the picture sits
 constexpr glm::vec2 kOptionPicture{156.0f, 234.0f};
 
 const glm::vec4 kSeparator{0.145f, 0.188f, 0.278f, 0.12f};
+
+// A control's height: the layout's, or the finger's 9 mm where that is more.
+float Reachable(ui::UiKit& kit, float height) { return std::max(height, std::ceil(kit.MinTouchSize())); }
+
+float MatchActionsHeight(ui::UiKit& kit) { return Reachable(kit, kMatchActionSize.y) + 60.0f; }
 
 // Controls are made before the screen's events component exists; they are
 // bound to it once it does.
@@ -94,7 +100,8 @@ class Bindings {
 };
 
 // A block of the list that stacks its rows from the top and is as tall as they are.
-engine::GameObject& Stack(ui::UiKit& kit, engine::Transform& parent, std::string name, float spacing = 0.0f) {
+// Rows keep a hair's breadth apart, so that no two controls share an edge.
+engine::GameObject& Stack(ui::UiKit& kit, engine::Transform& parent, std::string name, float spacing = 4.0f) {
   engine::GameObject& object = kit.Element(parent, std::move(name), UiRect::At({0.5f, 1.0f}, {}, {kListWidth, 10.0f}));
   auto& layout = object.AddComponent<engine::VerticalLayoutGroup>();
   layout.SetSpacing(spacing);
@@ -102,7 +109,7 @@ engine::GameObject& Stack(ui::UiKit& kit, engine::Transform& parent, std::string
   return object;
 }
 
-engine::GameObject& Row(ui::UiKit& kit, engine::Transform& parent, std::string name, float height = kRowHeight) {
+engine::GameObject& Row(ui::UiKit& kit, engine::Transform& parent, std::string name, float height) {
   return kit.Element(parent, std::move(name), UiRect::At({0.5f, 1.0f}, {}, {kListWidth, height}));
 }
 
@@ -128,7 +135,7 @@ struct SwitchRow {
 };
 
 SwitchRow Switch(ui::UiKit& kit, engine::Transform& section, const std::string& name) {
-  engine::GameObject& row = Row(kit, section, name + "Row");
+  engine::GameObject& row = Row(kit, section, name + "Row", Reachable(kit, kRowHeight));
   Separator(kit, row);
   engine::Text& label = RowLabel(kit, row, kSwitchEnd * 2.0f + 20.0f);
   CustomToggle& toggle =
@@ -141,7 +148,7 @@ engine::Text& LinkRow(ui::UiKit& kit, engine::Transform& section, const std::str
                       void (ConfigurationScreenEvents::*handler)(), const char* handlerName,
                       engine::GameObject** rowOut = nullptr) {
   ui::UiButton button = kit.Button(section, name, {.look = UiButtonLook::Plain},
-                                   UiRect::At({0.5f, 1.0f}, {}, {kListWidth, kRowHeight}));
+                                   UiRect::At({0.5f, 1.0f}, {}, {kListWidth, Reachable(kit, kRowHeight)}));
   bindings.Add(button.button, [handler](ConfigurationScreenEvents& events) { (events.*handler)(); }, handlerName);
   Separator(kit, button.button.Owner());
   button.label->SetColor(UiColors::Ink);
@@ -162,15 +169,16 @@ struct OptionList {
 OptionList Options(ui::UiKit& kit, engine::Transform& parent, const std::string& name, int count, Bindings& bindings,
                    void (ConfigurationScreenEvents::*handler)(int), const char* handlerName) {
   const int rows = (count + kOptionColumns - 1) / kOptionColumns;
-  engine::GameObject& list = Row(kit, parent, name, kOptionPitch.y * float(rows));
+  const glm::vec2 size{Reachable(kit, kOptionSize.x), kOptionSize.y};
+  const glm::vec2 pitch{size.x + kOptionPitch.x - kOptionSize.x, kOptionPitch.y};
+  engine::GameObject& list = Row(kit, parent, name, pitch.y * float(rows));
   OptionList options{nullptr, {}};
   for (int i = 0; i < count; ++i) {
     const int column = i % kOptionColumns;
     const int row = i / kOptionColumns;
-    const glm::vec2 at{(float(column) - (kOptionColumns - 1) * 0.5f) * kOptionPitch.x,
-                       -(float(row) + 0.5f) * kOptionPitch.y};
+    const glm::vec2 at{(float(column) - (kOptionColumns - 1) * 0.5f) * pitch.x, -(float(row) + 0.5f) * pitch.y};
     engine::GameObject& option =
-        kit.Element(list.GetTransform(), name + std::to_string(i), kit.Place(UiRect::At({0.5f, 1.0f}, at, kOptionSize)));
+        kit.Element(list.GetTransform(), name + std::to_string(i), kit.Place(UiRect::At({0.5f, 1.0f}, at, size)));
     // The first picture below a selector's button is its marker.
     engine::Image& frame = kit.Picture(option.GetTransform(), "Selected", UiSprite::SelectorFrame, UiRect::Stretch());
     frame.SetAlpha(0.0f);
@@ -194,20 +202,21 @@ struct Tabs {
 };
 
 Tabs ThemeTabs(ui::UiKit& kit, engine::Transform& parent) {
-  engine::GameObject& row = Row(kit, parent, "Tabs", kTabHeight);
+  const float height = Reachable(kit, kTabHeight);
+  engine::GameObject& row = Row(kit, parent, "Tabs", height);
   Tabs tabs{nullptr, {}};
   const char* names[3] = {"TableBackgroundTab", "CardFaceTab", "CardBackTab"};
   const float width = kListWidth / 3.0f;
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& tab = kit.Element(row.GetTransform(), names[i],
-                                          kit.Place(UiRect::At({0.0f, 0.5f}, {width * (float(i) + 0.5f), 0.0f}, {width, kTabHeight})));
+                                          kit.Place(UiRect::At({0.0f, 0.5f}, {width * (float(i) + 0.5f), 0.0f}, {width - 6.0f, height})));
     engine::Image& marker = kit.Picture(tab.GetTransform(), "Selected", UiSprite::SelectorMarker,
                                         UiRect::At({0.5f, 0.0f}, {0.0f, 8.0f}, {width - 24.0f, 14.0f}, {0.5f, 0.0f}));
     marker.SetAlpha(0.0f);
     engine::Image& area = kit.Fill(tab.GetTransform(), "TouchArea", UiColors::Transparent, UiRect::Stretch());
     area.SetRaycastTarget(true);
     tabs.labels[std::size_t(i)] = &kit.Label(tab.GetTransform(), "Label",
-                                              {.role = UiTextRole::Label, .color = UiColors::Ink, .size = 42},
+                                              {.role = UiTextRole::Label, .color = UiColors::Ink, .wrap = true, .size = 42},
                                               UiRect::Stretch(10.0f, 30.0f, 10.0f, 20.0f));
     auto& button = tab.AddComponent<engine::Button>();
     button.SetTargetGraphic(&area);
@@ -363,7 +372,7 @@ ConfigurationHelpSectionViewHandler& HelpSection(ui::UiKit& kit, engine::Transfo
 ConfigurationInfoSectionViewHandler& InfoSection(ui::UiKit& kit, engine::Transform& list) {
   engine::GameObject& section = Stack(kit, list, "InfoSection");
   engine::Text& header = SectionHeader(kit, section.GetTransform());
-  engine::GameObject& row = Row(kit, section.GetTransform(), "RestorePurchasesRow");
+  engine::GameObject& row = Row(kit, section.GetTransform(), "RestorePurchasesRow", kRowHeight);
   Separator(kit, row);
   engine::Text& restore = RowLabel(kit, row, 0.0f);
   section.SetActive(false);
@@ -380,8 +389,9 @@ ConfigurationVersionSectionViewHandler& VersionSection(ui::UiKit& kit, engine::T
 }
 
 MatchActionsView& MatchActions(ui::UiKit& kit, engine::Transform& panel, IMatchActions& actions) {
+  const glm::vec2 size{kMatchActionSize.x, Reachable(kit, kMatchActionSize.y)};
   engine::GameObject& bar = kit.Element(panel, "MatchActions",
-                                        UiRect::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kListWidth + kListInset, kMatchActionsHeight}, {0.5f, 0.0f}));
+                                        UiRect::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kListWidth + kListInset, MatchActionsHeight(kit)}, {0.5f, 0.0f}));
   kit.Fill(bar.GetTransform(), "Separator", kSeparator, UiRect::Row(1.0f, -1.0f, 2.0f));
   struct Action {
     const char* name;
@@ -396,14 +406,16 @@ MatchActionsView& MatchActions(ui::UiKit& kit, engine::Transform& panel, IMatchA
   };
   MatchActionsParts parts;
   engine::Text** labels[3] = {&parts.exitLabel, &parts.restartLabel, &parts.newGameLabel};
-  const float pitch = kMatchActionSize.x + 20.0f;
+  const float pitch = kMatchActionSize.x + 12.0f;
   for (int i = 0; i < 3; ++i) {
     const Action& entry = entries[i];
     IMatchActions* target = &actions;
     ui::UiButton button =
         kit.Button(bar.GetTransform(), entry.name,
                    {.look = entry.look, .action = [target, call = entry.call] { (target->*call)(); }, .handlerName = entry.handlerName},
-                   kit.Place(UiRect::At({0.5f, 0.5f}, {pitch * float(i - 1), -4.0f}, kMatchActionSize)));
+                   kit.Place(UiRect::At({0.5f, 0.5f}, {pitch * float(i - 1), -4.0f}, size)));
+    // Two short lines where one does not fit ("Nueva partida").
+    button.label->SetWrap(true);
     *labels[i] = button.label;
   }
   return bar.AddComponent<MatchActionsView>(parts);
@@ -460,7 +472,7 @@ ConfigurationScreenEvents& ConfigurationScreenBuilder::Build(ScreenRoot& root, c
   parts.scrollViewport = viewport.GetComponent<engine::RectTransform>();
   parts.viewportTopInset = kHeaderHeight;
   parts.viewportBottomInset = 20.0f;
-  parts.matchActionsHeight = kMatchActionsHeight - 20.0f;
+  parts.matchActionsHeight = MatchActionsHeight(kit) - 20.0f;
   parts.developmentBuild = settings.developmentBuild;
 
   screen.AddComponent<ConfigurationScreenViewHandler>(parts);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "LayoutChecks.h"
 #include "ScreensTestSupport.h"
 #include "audio/SFXRepository.h"
 #include "audio/SongRepository.h"
@@ -410,6 +411,104 @@ TEST_F(ConfigurationScreenTest, WithoutTheFeedbackFormTheReviewEntriesOpenTheSto
                                                           klondike::URL::GetFeedbackURL()}));
   EXPECT_EQ(browser_.displays[1].title, "SendComments");
   EXPECT_EQ(browser_.displays[1].backLabel, "Back");
+}
+
+// --- layout ---
+
+struct ConfigurationShape {
+  int width, height;
+  float dpi;
+  engine::SystemLanguage language;
+};
+
+void PrintTo(const ConfigurationShape& c, std::ostream* out) {
+  *out << c.width << "x" << c.height << " " << engine::SystemLanguageName(c.language);
+}
+
+class ConfigurationLayout : public ConfigurationScreenTest {
+ protected:
+  void Use(int width, int height, float dpi, engine::SystemLanguage language) {
+    engine::Screen::SetSize(width, height);
+    engine::Screen::SetDpi(dpi);
+    language_ = language;
+    engine::DeviceInfo::OverrideLanguage(language);
+  }
+  // The list scrolls: its controls reach past the screen's top and bottom,
+  // never its sides; the header's and the bar's stay on the screen.
+  void ExpectLaidOutWell(const std::string& what) {
+    RunFor(0.3f);
+    engine::Canvas& canvas = Root().Canvas();
+    ExpectControlsWell(canvas, InConfig("Content"), what + ", the list", false);
+    ExpectTextsFit(canvas, InConfig("Content"), what + ", the list", false);
+    ExpectControlsWell(canvas, InConfig("CloseButton"), what + ", the close button");
+    ExpectTextsFit(canvas, InConfig("Title"), what + ", the title");
+    EXPECT_TRUE(ScreenBox(InConfig("Panel")).Inside(WholeScreen())) << what;
+    if (Shown("MatchActions")) {
+      ExpectControlsWell(canvas, InConfig("MatchActions"), what + ", the match actions");
+      ExpectTextsFit(canvas, InConfig("MatchActions"), what + ", the match actions");
+      EXPECT_FALSE(ScreenBox(InConfig("List")).Overlaps(ScreenBox(InConfig("MatchActions"))))
+          << what << ": the list runs under the match actions";
+    }
+  }
+};
+
+class ConfigurationOnEveryShape : public ConfigurationLayout,
+                                  public ::testing::WithParamInterface<ConfigurationShape> {};
+
+TEST_P(ConfigurationOnEveryShape, BothPresetsAreFingerSizedApartAndFitTheScreen) {
+  const ConfigurationShape& c = GetParam();
+  Use(c.width, c.height, c.dpi, c.language);
+  Start();
+  OpenOverTheMainScreen();
+  ExpectLaidOutWell("over the main screen");
+  Close();
+  OpenOverAMatch();
+  for (const char* tab : {"TableBackgroundTab", "CardFaceTab", "CardBackTab"}) {
+    TapInList(tab);
+    ExpectLaidOutWell(std::string("over a match, ") + tab);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ConfigurationOnEveryShape, ::testing::ValuesIn([] {
+                           std::vector<ConfigurationShape> cases;
+                           for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Arabic}) {
+                             cases.push_back({1080, 1920, 480.0f, language});
+                             cases.push_back({1080, 2220, 420.0f, language});
+                             cases.push_back({1080, 2400, 480.0f, language});
+                             cases.push_back({1080, 2520, 480.0f, language});
+                             cases.push_back({1536, 2048, 320.0f, language});
+                           }
+                           return cases;
+                         }()),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  std::string(engine::SystemLanguageName(info.param.language));
+                         });
+
+TEST_F(ConfigurationLayout, EveryShippedLanguageFitsBothPresets) {
+  // The game's own texts, not the test's key names.
+  if (previousAssets_) {
+    setenv("KLONDIKE_ASSETS", previousAssets_->c_str(), 1);
+  } else {
+    unsetenv("KLONDIKE_ASSETS");
+  }
+  int checked = 0;
+  for (int i = 0; i < static_cast<int>(engine::SystemLanguage::Unknown); ++i) {
+    const auto language = static_cast<engine::SystemLanguage>(i);
+    if (!engine::Resources::Exists("Strings/" + std::string(engine::SystemLanguageName(language)))) continue;
+    SCOPED_TRACE(std::string(engine::SystemLanguageName(language)));
+    EndScene();
+    NewScene();
+    Use(1080, 2520, 480.0f, language);
+    Start();
+    OpenOverTheMainScreen();
+    ExpectLaidOutWell("over the main screen");
+    Close();
+    OpenOverAMatch();
+    ExpectLaidOutWell("over a match");
+    ++checked;
+  }
+  EXPECT_EQ(checked, 42) << "every shipped language";
 }
 
 }  // namespace

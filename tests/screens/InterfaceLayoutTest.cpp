@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "LayoutChecks.h"
 #include "ScreensTestSupport.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
@@ -21,44 +22,6 @@ namespace {
 using klondike::PopupHandler;
 using klondike::PopupLayoutBuilder;
 using klondike::ScreenID;
-
-struct Box {
-  glm::vec2 low, high;
-  bool Overlaps(const Box& other) const {
-    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
-  }
-  bool Inside(const Box& outer, float slack = 0.5f) const {
-    return low.x >= outer.low.x - slack && low.y >= outer.low.y - slack && high.x <= outer.high.x + slack &&
-           high.y <= outer.high.y + slack;
-  }
-  glm::vec2 Size() const { return high - low; }
-};
-
-Box ScreenBox(engine::GameObject& object) {
-  glm::vec3 c[4];
-  object.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-  return {glm::min(glm::vec2(c[0]), glm::vec2(c[2])), glm::max(glm::vec2(c[0]), glm::vec2(c[2]))};
-}
-
-// The part of the screen where a touch reaches the control: its own
-// rectangle and its invisible touch area.
-Box HitBox(engine::Selectable& control) {
-  Box box = ScreenBox(control.Owner());
-  for (engine::Transform* child : control.GetTransform().Children()) {
-    if (child->Owner().Name() != "TouchArea") continue;
-    const Box area = ScreenBox(child->Owner());
-    box = {glm::min(box.low, area.low), glm::max(box.high, area.high)};
-  }
-  return box;
-}
-
-std::string PathOf(engine::GameObject& object) {
-  std::string path = object.Name();
-  for (engine::Transform* t = object.GetTransform().Parent(); t && t->Parent(); t = t->Parent()) {
-    path = t->Owner().Name() + "/" + path;
-  }
-  return path;
-}
 
 struct Shape {
   int width, height;
@@ -74,48 +37,14 @@ class LayoutFixture : public InterfaceFixture {
     engine::DeviceInfo::OverrideLanguage(language);
   }
 
-  // Every reachable control under `layer`: big enough, on the screen, apart.
   void ExpectControlsWell(engine::GameObject& layer, const std::string& what) {
-    Root().Canvas().UpdateLayout();
-    const Box screen{{0.0f, 0.0f}, {float(engine::Screen::Width()), float(engine::Screen::Height())}};
-    const float minimum = 9.0f / 25.4f * engine::Screen::Dpi() - 0.5f;
-    std::vector<std::pair<std::string, Box>> seen;
-    for (engine::Selectable* control : layer.GetComponentsInChildren<engine::Selectable>()) {
-      const std::string name = PathOf(control->Owner());
-      const Box box = HitBox(*control);
-      EXPECT_GE(box.Size().x, minimum) << what << ": " << name << " is too narrow for a finger";
-      EXPECT_GE(box.Size().y, minimum) << what << ": " << name << " is too low for a finger";
-      EXPECT_TRUE(ScreenBox(control->Owner()).Inside(screen)) << what << ": " << name << " is cut by the screen's edge";
-      for (const auto& [otherName, other] : seen) {
-        EXPECT_FALSE(box.Overlaps(other)) << what << ": " << name << " overlaps " << otherName;
-      }
-      seen.emplace_back(name, box);
-    }
-    EXPECT_FALSE(seen.empty()) << what << " has no controls";
+    screens_test::ExpectControlsWell(Root().Canvas(), layer, what);
   }
-
   void ExpectTextsOnTheScreen(engine::GameObject& layer, const std::string& what) {
-    Root().Canvas().UpdateLayout();
-    const Box screen{{0.0f, 0.0f}, {float(engine::Screen::Width()), float(engine::Screen::Height())}};
-    for (engine::Text* text : layer.GetComponentsInChildren<engine::Text>()) {
-      EXPECT_TRUE(ScreenBox(text->Owner()).Inside(screen)) << what << ": " << PathOf(text->Owner()) << " is off the screen";
-    }
+    screens_test::ExpectTextsOnTheScreen(Root().Canvas(), layer, what);
   }
-
-  // Every text under `layer` fits its box at the size it resolved to, and the box is on the screen.
   void ExpectTextsFit(engine::GameObject& layer, const std::string& what) {
-    Root().Canvas().UpdateLayout();
-    const Box screen{{0.0f, 0.0f}, {float(engine::Screen::Width()), float(engine::Screen::Height())}};
-    for (engine::Text* text : layer.GetComponentsInChildren<engine::Text>()) {
-      if (text->GetText().empty() || !text->Enabled()) continue;
-      const std::string name = PathOf(text->Owner()) + " \"" + text->GetText() + "\"";
-      const glm::vec2 size = text->Owner().GetComponent<engine::RectTransform>()->Size();
-      EXPECT_LE(text->PreferredHeight(), size.y + 1.0f) << what << ": " << name << " is cut at the bottom";
-      if (!text->Wrap()) {
-        EXPECT_LE(text->PreferredWidth(), size.x + 1.0f) << what << ": " << name << " is cut at the side";
-      }
-      EXPECT_TRUE(ScreenBox(text->Owner()).Inside(screen)) << what << ": " << name << " is off the screen";
-    }
+    screens_test::ExpectTextsFit(Root().Canvas(), layer, what);
   }
 
   void ShowEachPopup(const std::function<void(const std::string&, engine::GameObject&)>& check) {
