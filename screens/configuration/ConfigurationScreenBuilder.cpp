@@ -116,7 +116,7 @@ engine::GameObject& Row(ui::UiKit& kit, engine::Transform& parent, std::string n
 engine::Text& SectionHeader(ui::UiKit& kit, engine::Transform& section) {
   engine::GameObject& row = Row(kit, section, "Header", kSectionHeaderHeight);
   return kit.Label(row.GetTransform(), "HeaderText",
-                   {.role = UiTextRole::Title, .color = UiColors::Ink, .align = UiAlign::Start, .size = 50},
+                   {.role = UiTextRole::Title, .color = UiColors::InkSoft, .align = UiAlign::Start, .size = 44},
                    kit.Place(UiRect::Stretch(0.0f, 10.0f, 0.0f, 20.0f)));
 }
 
