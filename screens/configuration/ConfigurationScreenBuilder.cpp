@@ -206,12 +206,13 @@ Tabs ThemeTabs(ui::UiKit& kit, engine::Transform& parent) {
   engine::GameObject& row = Row(kit, parent, "Tabs", height);
   Tabs tabs{nullptr, {}};
   const char* names[3] = {"TableBackgroundTab", "CardFaceTab", "CardBackTab"};
-  const float width = kListWidth / 3.0f;
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject& tab = kit.Element(row.GetTransform(), names[i],
-                                          kit.Place(UiRect::At({0.0f, 0.5f}, {width * (float(i) + 0.5f), 0.0f}, {width - 6.0f, height})));
-    engine::Image& marker = kit.Picture(tab.GetTransform(), "Selected", UiSprite::SelectorMarker,
-                                        UiRect::At({0.5f, 0.0f}, {0.0f, 8.0f}, {width - 24.0f, 14.0f}, {0.5f, 0.0f}));
+    // A third of the row each, a hair apart.
+    const UiRect third{.anchorMin = {float(i) / 3.0f, 0.0f}, .anchorMax = {float(i + 1) / 3.0f, 1.0f}, .size = {-6.0f, 0.0f}};
+    engine::GameObject& tab = kit.Element(row.GetTransform(), names[i], kit.Place(third));
+    const UiRect underline{.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f},
+                           .position = {0.0f, 8.0f}, .size = {-24.0f, 14.0f}};
+    engine::Image& marker = kit.Picture(tab.GetTransform(), "Selected", UiSprite::SelectorMarker, underline);
     marker.SetAlpha(0.0f);
     engine::Image& area = kit.Fill(tab.GetTransform(), "TouchArea", UiColors::Transparent, UiRect::Stretch());
     area.SetRaycastTarget(true);
@@ -414,8 +415,8 @@ MatchActionsView& MatchActions(ui::UiKit& kit, engine::Transform& panel, IMatchA
         kit.Button(bar.GetTransform(), entry.name,
                    {.look = entry.look, .action = [target, call = entry.call] { (target->*call)(); }, .handlerName = entry.handlerName},
                    kit.Place(UiRect::At({0.5f, 0.5f}, {pitch * float(i - 1), -4.0f}, size)));
-    // Two short lines where one does not fit ("Nueva partida").
-    button.label->SetWrap(true);
+    // A little smaller than other buttons' labels where a language's words are long ("Yeniden başlat").
+    button.label->SetAutoSize(true, static_cast<int>(float(ui::UiTextSizes::BUTTON) * 0.45f), ui::UiTextSizes::BUTTON);
     *labels[i] = button.label;
   }
   return bar.AddComponent<MatchActionsView>(parts);
