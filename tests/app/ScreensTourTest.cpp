@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // layout at half its size.
 constexpr const char* kTour = R"(# main screen up at 2 s
 at 2.5 tap 160 954      # settings
-at 3.4 tap 475 107      # its close button
+at 3.4 tap 478 72       # its close button
 at 4.0 tap 270 954      # statistics
 at 4.8 back
 at 5.5 tap 270 643      # play: a new match, dealt by 11 s
