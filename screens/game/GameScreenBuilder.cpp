@@ -23,12 +23,14 @@ using ui::UiTextRole;
 namespace {
 
 // Canvas units of the 1080 x 2220 reference. The top bar fits in the strip
-// the table leaves above its top row on every shape (about 170 units at 3:4).
+// the table leaves above its top row on every shape (about 170 units at 3:4);
+// its columns and the panel's slots fit the narrowest canvas (1013 units at 9:21).
 constexpr float kTopBarHeight = 150.0f;
-constexpr float kCellSpacing = 360.0f;
-constexpr glm::vec2 kValueSize{300.0f, 76.0f};
+constexpr float kCellSpacing = 340.0f;
+constexpr glm::vec2 kCellSize{280.0f, kTopBarHeight};
+constexpr glm::vec2 kValueSize{270.0f, 76.0f};
 constexpr float kValueY = 24.0f;
-constexpr glm::vec2 kCaptionSize{300.0f, 46.0f};
+constexpr glm::vec2 kCaptionSize{270.0f, 46.0f};
 constexpr float kCaptionY = -40.0f;
 constexpr int kValueTextSize = 60;
 constexpr int kCaptionTextSize = 36;
@@ -84,7 +86,7 @@ struct Cell {
 
 // One column of the top bar: a number over its caption.
 Cell TopCell(ui::UiKit& kit, engine::Transform& bar, const std::string& name, float x) {
-  engine::GameObject& cell = kit.Element(bar, name, kit.Place(UiRect::At({0.5f, 0.5f}, {x, 0.0f}, {320.0f, kTopBarHeight})));
+  engine::GameObject& cell = kit.Element(bar, name, kit.Place(UiRect::At({0.5f, 0.5f}, {x, 0.0f}, kCellSize)));
   Cell parts;
   parts.value = &kit.Label(cell.GetTransform(), name + "Text",
                            {.role = UiTextRole::Title, .color = UiColors::White, .size = kValueTextSize},
@@ -132,7 +134,7 @@ GameScreen GameScreenBuilder::Build(ScreenRoot& root, const GameScreenSettings& 
   view.timerText = time.value;
   view.timerLabelText = time.caption;
   engine::GameObject& scoreCell = kit.Element(
-      bar.GetTransform(), "ScoreCell", kit.Place(UiRect::At({0.5f, 0.5f}, {kCellSpacing, 0.0f}, {320.0f, kTopBarHeight})));
+      bar.GetTransform(), "ScoreCell", kit.Place(UiRect::At({0.5f, 0.5f}, {kCellSpacing, 0.0f}, kCellSize)));
   engine::Image& glow = Picture(kit, scoreCell.GetTransform(), "ScoreBright", kScoreGlow,
                                 UiRect::At({0.5f, 0.5f}, {0.0f, 0.0f}, kScoreGlowSize));
   glow.SetPreserveAspect(false);
