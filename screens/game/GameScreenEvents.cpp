@@ -15,6 +15,7 @@
 #include "host/AnalyticsTriggerHandler.h"
 #include "host/TriggerName.h"
 #include "host/TriggerParams.h"
+#include "input/CardInputHandler.h"
 #include "input/InputChecker.h"
 #include "screens/IScreenSounds.h"
 #include "screens/ScreenNavigator.h"
@@ -23,6 +24,8 @@
 
 namespace klondike {
 namespace {
+
+constexpr const char* GO_HOME_AFTER_THE_WIN = "GoHomeAfterTheWin";
 
 void Fire(const char* trigger) { AnalyticsTriggerHandler::ExecuteTrigger(trigger); }
 
@@ -91,6 +94,7 @@ void GameScreenEvents::OnMenuButtonClick() {
 }
 
 void GameScreenEvents::OnInputBack() {
+  if (IsInvoking(GO_HOME_AFTER_THE_WIN)) return;
   if (popupHandler_.IsPopupVisible()) {
     popupHandler_.GetCurrentPopup()->OnClosePopup();
     return;
@@ -149,7 +153,7 @@ void GameScreenEvents::GoHomeAfterTheWin(Action animationStartAction, Action ani
   Fire(TriggerName::endgame_animation_started);
   if (animationStartAction) animationStartAction();
   if (animationEndAction) animationEndAction();
-  Invoke("GoHomeAfterTheWin", WON_MATCH_SECONDS, [this] {
+  Invoke(GO_HOME_AFTER_THE_WIN, WON_MATCH_SECONDS, [this] {
     OnEndGameExit();
     Fire(TriggerName::game_screen_disappear);
     screenNavigator_.StartScreenTransition(ScreenID::GAME, ScreenID::MAIN);

@@ -18,12 +18,12 @@
 #include "screens/ScreenEvents.h"
 
 namespace engine {
-class Component;
 class GameObject;
 }  // namespace engine
 
 namespace klondike {
 
+class CardInputHandler;
 class GameHandler;
 class GameScreenViewHandler;
 class IGameRating;
@@ -35,7 +35,7 @@ struct GameScreenMatch {
   GameHandler& gameHandler;
   SongRepository& songRepository;
   // The card input, off while the end-game screen is up.
-  engine::Component& cardInputHandler;
+  CardInputHandler& cardInputHandler;
   IGameRating& gameRating;
 };
 
@@ -67,7 +67,8 @@ class GameScreenEvents : public ScreenEvents,
   void OnUndoButtonClick();
   void OnAutoCompleteButtonClick();
   void OnMenuButtonClick();
-  // A popup open: it closes; else the abandon popup.
+  // A popup open: it closes; else the abandon popup. Nothing while a won
+  // match is on its way home.
   void OnInputBack() override;
 
   // --- into and out of a match ---

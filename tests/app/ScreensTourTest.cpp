@@ -38,20 +38,20 @@ at 4.8 back
 at 5.5 tap 270 643      # play: a new match, dealt by 11 s
 at 11.5 tap 68 977      # the menu: the settings over the match
 at 12.3 tap 475 107     # their close button
-at 13.0 tap 202 977     # a tip
+at 13.0 tap 202 977     # a tip, shown until 15.8 s
 at 13.5 screenshot HUD
-at 15.5 back            # leave?
-at 16.2 tap 372 650     # leave: the match is stored
-at 17.1 tap 270 643     # play: the stored match is offered
-at 17.7 screenshot SAVED
-at 17.8 tap 167 650     # no: a new one, dealt by 23.5 s
-at 24.0 tap 480 185     # two cards from the stock
-at 24.7 tap 480 185
-at 25.4 tap 472 977     # undo the second
-at 26.5 back            # leave?
-at 27.2 tap 372 650     # leave
-at 28.1 back            # quit?
-at 28.8 tap 372 650     # yes
+at 16.5 back            # leave?
+at 17.2 tap 372 650     # leave: the match is stored
+at 18.1 tap 270 643     # play: the stored match is offered
+at 18.7 screenshot SAVED
+at 18.8 tap 167 650     # no: a new one, dealt by 24.5 s
+at 25.0 tap 480 185     # two cards from the stock
+at 25.7 tap 480 185
+at 26.4 tap 472 977     # undo the second
+at 27.5 back            # leave?
+at 28.2 tap 372 650     # leave
+at 29.1 back            # quit?
+at 29.8 tap 372 650     # yes
 )";
 
 class ScreensTourTest : public ::testing::Test {

@@ -312,7 +312,10 @@ TEST_F(GameScreenTest, UntilTheEndGameScreenTakesAWonMatchItsHandOverCompletesAn
   EXPECT_EQ(started, 1);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(HostLinesSinceMark(), Lines{"endgame_animation_started"});
-  RunFor(klondike::GameScreenEvents::WON_MATCH_SECONDS + 0.75f);
+  RunFor(1.0f);
+  Back();
+  EXPECT_FALSE(Popups().IsPopupVisible()) << "a won match is not left by the back key: it is on its way home";
+  RunFor(klondike::GameScreenEvents::WON_MATCH_SECONDS - 0.25f);
   EXPECT_EQ(Navigator().CurrentScreen(), ScreenID::MAIN);
   EXPECT_FALSE(table_.gameHandlerObject->ActiveSelf());
   EXPECT_EQ(HostLinesSinceMark(), (Lines{"endgame_animation_started", "game_screen_disappear", "home_screen_opened"}));
