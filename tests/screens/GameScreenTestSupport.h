@@ -66,16 +66,7 @@ class GameScreenFixture : public InterfaceFixture {
       gameScreen_ = klondike::GameScreenBuilder::Build(root, settings);
       return *gameScreen_.events;
     };
-    ui_ = klondike::InterfaceBuilder::Build(*scene_,
-                                            {.language = language_,
-                                             .browser = browser_,
-                                             .share = share_,
-                                             .quit = quit_,
-                                             .sounds = sounds_,
-                                             .ratingPrompt = rating_,
-                                             .relvaneController = *relvane_,
-                                             .localHour = [this] { return hour_; }},
-                                            builders);
+    BuildScreens(builders);
     table_ = klondike::TableBuilder::Build(*scene_, {},
                                            {.flavor = flavor_,
                                             .gameScreenView = gameScreen_.view,
