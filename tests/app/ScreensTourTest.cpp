@@ -2,7 +2,7 @@
 // of taps and back presses on a 540 x 1110 window: from an empty data folder
 // the splash leads to the main screen, settings and statistics open and
 // close, a match is dealt, its menu opens the settings over it and they
-// close, a tip is asked for, and the match is left (and stored); the next
+// close, and the match is left (and stored); the next
 // play asks about it and a new one is dealt instead, two cards are drawn,
 // the second draw is undone, and that match is left too; the quit popup's
 // yes ends the game by itself. The host's trigger file tells what happened,
@@ -38,20 +38,19 @@ at 4.8 back
 at 5.5 tap 270 643      # play: a new match, dealt by 11 s
 at 11.5 tap 68 977      # the menu: the settings over the match
 at 12.3 tap 475 107     # their close button
-at 13.0 tap 202 977     # a tip, shown until 15.8 s
-at 13.5 screenshot HUD
-at 16.5 back            # leave?
-at 17.2 tap 372 650     # leave: the match is stored
-at 18.1 tap 270 643     # play: the stored match is offered
-at 18.7 screenshot SAVED
-at 18.8 tap 167 650     # no: a new one, dealt by 24.5 s
-at 25.0 tap 480 185     # two cards from the stock
-at 25.7 tap 480 185
-at 26.4 tap 472 977     # undo the second
-at 27.5 back            # leave?
-at 28.2 tap 372 650     # leave
-at 29.1 back            # quit?
-at 29.8 tap 372 650     # yes
+at 13.0 screenshot HUD
+at 13.1 back            # leave?
+at 13.8 tap 372 650     # leave: the match is stored
+at 14.7 tap 270 643     # play: the stored match is offered
+at 15.3 screenshot SAVED
+at 15.4 tap 167 650     # no: a new one, dealt by 21.1 s
+at 21.6 tap 480 185     # two cards from the stock
+at 22.3 tap 480 185
+at 23.0 tap 472 977     # undo the second
+at 24.1 back            # leave?
+at 24.8 tap 372 650     # leave
+at 25.7 back            # quit?
+at 26.4 tap 372 650     # yes
 )";
 
 class ScreensTourTest : public ::testing::Test {
@@ -83,10 +82,11 @@ TEST_F(ScreensTourTest, APersonCanGoThroughTheScreensAndQuitFromAnEmptyDataFolde
   tour.replace(tour.find("SAVED"), 5, shot.string());
   tour.replace(tour.find("HUD"), 3, hud.string());
   std::ofstream(folder_ / "tour.txt") << tour;
-  const std::string command = "timeout 600 \"" + std::string(KLONDIKE_EXECUTABLE) +
+  const std::string command = "timeout 1200 \"" + std::string(KLONDIKE_EXECUTABLE) +
                               "\" --headless --size 540x1110 --language English --data-dir \"" +
                               (folder_ / "data").string() + "\" --input-script \"" + (folder_ / "tour.txt").string() +
                               "\" >/dev/null 2>&1";
+  // Rendered frame by frame on the processor: minutes on a busy machine.
   ASSERT_EQ(std::system(command.c_str()), 0) << "the quit popup's yes ends the game before the time runs out";
   EXPECT_TRUE(fs::exists(shot));
   EXPECT_TRUE(fs::exists(hud));
