@@ -2,9 +2,8 @@
 // its controller, the texts, the sounds, the platform services, every screen
 // from the splash on and the match on its table behind them. Screens whose
 // own part of the game is not built yet stand in (app/scenes/standins/): a
-// game screen with only a menu button over the table, and panels for the
-// statistics and the configuration; the end-game screen is empty, and the
-// HUD's calls go to the log.
+// game screen with only a menu button over the table, and a panel for the
+// configuration; the HUD's calls go to the log.
 // "--popup NAME" is the same with one popup shown over the main screen once
 // it is up, for looking at the popups no screen of this scene opens.
 #include <functional>
@@ -42,6 +41,8 @@
 #include "screens/SFXScreenSounds.h"
 #include "screens/InterfaceBuilder.h"
 #include "screens/ScreenNavigator.h"
+#include "screens/endgame/EndGameScreenBuilder.h"
+#include "screens/stats/StatsScreenBuilder.h"
 #include "screens/popups/PopupHandler.h"
 #include "screens/ui/NoticeBanner.h"
 #include "screens/ui/UiKit.h"
@@ -69,7 +70,8 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
 // The table and its match, as the game scene makes them, with the stand-in
 // game screen for the match's offers and notices; the handler stays off
 // until the play button starts a match.
-void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::ConfigurationHandler& settings) {
+void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::EndGameScreenEvents& endGame,
+                klondike::ConfigurationHandler& settings) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -82,7 +84,7 @@ void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::Configu
                                      .makeMatchAnimation = klondike::GameAnimation::Of,
                                      .gameScreenView = &services.screens,
                                      .gameScreenEvents = &game,
-                                     .endGameScreenEvents = &services.screens,
+                                     .endGameScreenEvents = &endGame,
                                      .gameScoreAnimation = &services.scoreText,
                                      .sounds = &services.sounds,
                                      .triggers = &services.triggers,
@@ -90,9 +92,11 @@ void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::Configu
                                      .configurationLoader = &settings});
   // The match handler applies the stored settings to this table at its first frame.
   settings.SetTable(table);
-  game.SetMatch(*table.gameHandler);
   engine::GameObject& inputObject = scene.CreateObject("CardInput", &table.root->GetTransform());
-  inputObject.AddComponent<klondike::CardInputHandler>().SetLinks(
+  auto& cardInput = inputObject.AddComponent<klondike::CardInputHandler>();
+  game.SetMatch(*table.gameHandler, cardInput);
+  endGame.SetMatchLinks({.gameScreenEvents = &game, .gameHandler = table.gameHandler, .cardInputHandler = &cardInput});
+  cardInput.SetLinks(
       {.deck = table.deck,
        .solutioner = table.solutioner,
        .tableSettings = table.services.tableSettings,
@@ -135,8 +139,10 @@ klondike::Interface BuildInterface(SceneContext& context) {
     game = &StandInGameScreen::Build(root);
     return *game;
   };
-  builders.others.push_back([&game](klondike::ScreenRoot& root) {
-    StandInLayeredScreen::Build(root, klondike::ScreenID::STATS, *game);
+  klondike::EndGameScreenEvents* endGame = nullptr;
+  builders.others.push_back([&game, &endGame](klondike::ScreenRoot& root) {
+    klondike::StatsScreenBuilder::Build(root);
+    endGame = &klondike::EndGameScreenBuilder::Build(root);
     StandInLayeredScreen::Build(root, klondike::ScreenID::CONFIG, *game);
   });
   klondike::Interface ui = klondike::InterfaceBuilder::Build(scene,
@@ -148,7 +154,7 @@ klondike::Interface BuildInterface(SceneContext& context) {
                                                               .ratingPrompt = services.ratingPrompt,
                                                               .relvaneController = relvane},
                                                              builders);
-  BuildMatch(scene, *game, settings);
+  BuildMatch(scene, *game, *endGame, settings);
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
     desktopShare->SetSharedListener([handle = notice.WeakSelf<klondike::ui::NoticeBanner>()](

@@ -8,6 +8,7 @@
 #include "game/Deck.h"
 #include "game/GameHandler.h"
 #include "host/AnalyticsTriggerHandler.h"
+#include "input/CardInputHandler.h"
 #include "host/TriggerName.h"
 #include "host/TriggerParams.h"
 #include "input/InputChecker.h"
@@ -103,20 +104,24 @@ void StandInGameScreen::ShowNoMoreTips() { popupHandler_.ShowNoMoreTipsPopup(); 
 
 void StandInGameScreen::ShowNoMoreMovementsToUndo() { popupHandler_.ShowNoMoreMovementsToUndoPopup(); }
 
-// No end-game screen yet: its hand-over completes at once and, after a
-// moment on the finished table, the player is back on the main screen.
+// ============================================================================
+// the end-game hand-over
+// ============================================================================
+
 void StandInGameScreen::OnEndGame(Action start, Action end) {
   AnalyticsTriggerHandler::ExecuteTrigger(TriggerName::endgame_animation_started);
-  if (start) start();
-  if (end) end();
-  Invoke("GoHomeAfterTheWin", WON_MATCH_SECONDS, [this] { GoHomeAfterTheWin(); });
+  screenNavigator_.SetAnimationStartListener(std::move(start));
+  screenNavigator_.SetAnimationEndListener(std::move(end));
+  screenNavigator_.StartLayeredScreenTransition(ScreenID::NONE, ScreenID::END_GAME);
+  AnalyticsTriggerHandler::ExecuteTrigger(TriggerName::game_screen_disappear);
+  AnalyticsTriggerHandler::ExecuteTrigger(TriggerName::endgame_screen_appear);
+  cardInputHandler_->DisableCardInput();
 }
 
-void StandInGameScreen::GoHomeAfterTheWin() {
+// The stand-in plays no music, so there is none to stop.
+void StandInGameScreen::OnEndGameExit() {
   gameHandler_->ExitGame();
   gameHandler_->Owner().SetActive(false);
-  AnalyticsTriggerHandler::ExecuteTrigger(TriggerName::game_screen_disappear);
-  screenNavigator_.StartScreenTransition(ScreenID::GAME, ScreenID::MAIN);
 }
 
 }  // namespace app
