@@ -6,12 +6,14 @@
 // configuration; the HUD's calls go to the log.
 // "--popup NAME" is the same with one popup shown over the main screen once
 // it is up, for looking at the popups no screen of this scene opens.
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "app/SceneRegistry.h"
+#include "app/match/ScriptedPlayer.h"
 #include "app/scenes/standins/StandInGameScreen.h"
 #include "app/scenes/standins/StandInLayeredScreen.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,8 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
+#include "engine/platform/Application.h"
+#include "game/Deck.h"
 #include "game/GameHandler.h"
 #include "game/LayerName.h"
 #include "game/TableBuilder.h"
@@ -70,8 +74,8 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
 // The table and its match, as the game scene makes them, with the stand-in
 // game screen for the match's offers and notices; the handler stays off
 // until the play button starts a match.
-void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::EndGameScreenEvents& endGame,
-                klondike::ConfigurationHandler& settings) {
+klondike::Table BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::EndGameScreenEvents& endGame,
+                           klondike::ConfigurationHandler& settings) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -102,9 +106,10 @@ void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::EndGame
        .tableSettings = table.services.tableSettings,
        .cardsLayerMask = klondike::TableLayer::CARD_MASK,
        .tableSpotLayerMask = klondike::TableLayer::TABLE_SPOT_MASK});
+  return table;
 }
 
-klondike::Interface BuildInterface(SceneContext& context) {
+klondike::Interface BuildInterface(SceneContext& context, klondike::Table* builtTable = nullptr) {
   engine::Scene& scene = context.scene;
   // Lives as long as the process, past the scene, whose objects refer to it
   // until the last of them is gone.
@@ -154,7 +159,8 @@ klondike::Interface BuildInterface(SceneContext& context) {
                                                               .ratingPrompt = services.ratingPrompt,
                                                               .relvaneController = relvane},
                                                              builders);
-  BuildMatch(scene, *game, *endGame, settings);
+  const klondike::Table table = BuildMatch(scene, *game, *endGame, settings);
+  if (builtTable) *builtTable = table;
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
     desktopShare->SetSharedListener([handle = notice.WeakSelf<klondike::ui::NoticeBanner>()](
@@ -231,6 +237,35 @@ const SceneRegistration kPopupRegistration{SceneEntry{
     .help = "the screens with one popup over the main screen (quit, abandon, saved-game, loading, debug, ...)",
     .priority = -2,
     .build = BuildPopupPreview,
+}};
+
+// The screens with the scripted player at the table: once the play button
+// has dealt (SEED's deal when no match is saved), it plays the match to its
+// end, so the end-game screen can be reached and looked at.
+void BuildScreensWithAutoplay(SceneContext& context) {
+  char* end = nullptr;
+  const long long seed = std::strtoll(context.argument.c_str(), &end, 10);
+  if (context.argument.empty() || *end != '\0' || seed < 1 || seed > 2147483646) {
+    engine::Log::Error("--screens-autoplay needs a seed from 1 to 2147483646, not \"", context.argument, "\"");
+    context.exitStatus = 2;
+    engine::Application::Quit();
+    return;
+  }
+  klondike::Table table;
+  BuildInterface(context, &table);
+  klondike::Deck::SetChoosenGameSeed(static_cast<std::int32_t>(seed));
+  table.gameHandlerObject->GetScene()
+      .CreateObject("ScriptedPlayer")
+      .AddComponent<ScriptedPlayer>(table, ScriptedPlayer::Settings{.speed = context.game.autoplaySpeed});
+  context.scene.FinishLoading();
+}
+
+const SceneRegistration kAutoplayRegistration{SceneEntry{
+    .option = "--screens-autoplay",
+    .argumentName = "SEED",
+    .help = "the screens, and the scripted player plays the match the play button deals (SEED's) to its end",
+    .priority = -3,
+    .build = BuildScreensWithAutoplay,
 }};
 
 const SceneRegistration kRegistration{SceneEntry{

@@ -26,7 +26,7 @@ namespace {
 // Canvas units, from the panel's top edge down. The panel is narrower than
 // the narrowest phone (about 1010 units at 9:21) and shorter than a 3:4
 // tablet's height (about 1790).
-constexpr glm::vec2 kPanelSize{900.0f, 1450.0f};
+constexpr glm::vec2 kPanelSize{900.0f, 1480.0f};
 constexpr float kPanelLift = 30.0f;
 constexpr float kHeaderHeight = 190.0f;
 constexpr glm::vec2 kRibbonSize{980.0f, 207.0f};
@@ -37,16 +37,19 @@ constexpr int kRows = 3;
 constexpr float kTableBottom = kTableTop + kColumnTitleHeight + kRowHeight * kRows;
 // The three columns, as x of their centres and their widths.
 constexpr float kLabelX = -250.0f, kLabelWidth = 320.0f;
-constexpr float kBestX = 55.0f, kBestWidth = 250.0f;
-constexpr float kCurrentX = 310.0f, kCurrentWidth = 250.0f;
+constexpr float kBestX = 50.0f, kBestWidth = 240.0f;
+constexpr float kCurrentX = 292.0f, kCurrentWidth = 236.0f;
 constexpr float kRecordTop = kTableBottom + 14.0f;
 constexpr float kRecordHeight = 150.0f;
 constexpr float kBonusTop = kRecordTop + kRecordHeight + 14.0f;
 constexpr glm::vec2 kBonusSize{780.0f, 250.0f};
 constexpr glm::vec2 kNewGameSize{760.0f, 150.0f};
-constexpr glm::vec2 kSmallButtonSize{370.0f, 140.0f};
-constexpr float kBottomMargin = 56.0f;
+constexpr glm::vec2 kSmallButtonSize{370.0f, 150.0f};
+constexpr float kBottomMargin = 50.0f;
 constexpr float kButtonGap = 24.0f;
+// Between the rows of buttons: room for their touch areas, which grow to
+// 9 mm (up to about 185 units on a dense small phone).
+constexpr float kButtonRowGap = 48.0f;
 
 const glm::vec4 kCurrentColumn{0.141f, 0.631f, 0.282f, 0.12f};
 const glm::vec4 kRule{0.145f, 0.188f, 0.278f, 0.12f};
@@ -148,19 +151,20 @@ EndGameScreenEvents& EndGameScreenBuilder::Build(ScreenRoot& root) {
   // The time bonus.
   engine::Image& bonus = kit.Fill(panel, "Bonus", kBonusBox, FromTop(0.0f, kBonusTop, kBonusSize));
   engine::Image& bonusRibbon = PictureFile(kit, bonus.GetTransform(), "BonusRibbon", kRibbonPicture,
-                                           UiRect::At({0.5f, 1.0f}, {0.0f, 0.0f}, {470.0f, 99.0f}));
+                                           UiRect::At({0.5f, 1.0f}, {0.0f, -36.0f}, {470.0f, 99.0f}));
   texts.bonusRibbonText = &kit.Label(bonusRibbon.GetTransform(), "BonusRibbonText",
                                      {.role = UiTextRole::Button, .color = UiColors::White},
                                      UiRect::At({0.5f, 0.5f}, {0.0f, 3.0f}, {330.0f, 56.0f}));
   texts.bonusMessage = &kit.Label(bonus.GetTransform(), "BonusMessage",
-                                  {.role = UiTextRole::Label, .color = UiColors::InkSoft, .align = UiAlign::End},
-                                  kit.Place(UiRect::At({0.5f, 0.0f}, {-120.0f, 78.0f}, {420.0f, 100.0f})));
+                                  {.role = UiTextRole::Label, .color = UiColors::InkSoft},
+                                  UiRect::At({0.5f, 1.0f}, {0.0f, -140.0f}, {700.0f, 70.0f}));
+  // The points and their unit meet in the middle: "400 pts".
   texts.bonusScore = &kit.Label(bonus.GetTransform(), "BonusScore",
                                 {.role = UiTextRole::Display, .color = UiColors::Ink, .align = UiAlign::End},
-                                kit.Place(UiRect::At({0.5f, 0.0f}, {200.0f, 78.0f}, {190.0f, 110.0f})));
+                                kit.Place(UiRect::At({0.5f, 0.0f}, {-150.0f, 62.0f}, {300.0f, 96.0f})));
   texts.bonusScoreLabel = &kit.Label(bonus.GetTransform(), "BonusScoreLabel",
                                      {.role = UiTextRole::Label, .color = UiColors::InkSoft, .align = UiAlign::Start},
-                                     kit.Place(UiRect::At({0.5f, 0.0f}, {340.0f, 70.0f}, {90.0f, 80.0f})));
+                                     kit.Place(UiRect::At({0.5f, 0.0f}, {170.0f, 56.0f}, {320.0f, 80.0f})));
 
   // The buttons, from the bottom up.
   const float smallY = kBottomMargin + kSmallButtonSize.y * 0.5f;
@@ -168,7 +172,7 @@ EndGameScreenEvents& EndGameScreenBuilder::Build(ScreenRoot& root) {
                                     kit.Place(UiRect::At({0.5f, 0.0f}, {-(kSmallButtonSize.x + kButtonGap) * 0.5f, smallY}, kSmallButtonSize)));
   ui::UiButton exit = kit.Button(panel, EXIT_BUTTON, {.look = UiButtonLook::Warning},
                                  kit.Place(UiRect::At({0.5f, 0.0f}, {(kSmallButtonSize.x + kButtonGap) * 0.5f, smallY}, kSmallButtonSize)));
-  const float newGameY = kBottomMargin + kSmallButtonSize.y + kButtonGap + kNewGameSize.y * 0.5f;
+  const float newGameY = kBottomMargin + kSmallButtonSize.y + kButtonRowGap + kNewGameSize.y * 0.5f;
   ui::UiButton newGame =
       kit.Button(panel, NEW_GAME_BUTTON, {.look = UiButtonLook::Confirm}, UiRect::At({0.5f, 0.0f}, {0.0f, newGameY}, kNewGameSize));
 
