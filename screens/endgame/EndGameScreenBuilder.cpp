@@ -26,7 +26,7 @@ namespace {
 // Canvas units, from the panel's top edge down. The panel is narrower than
 // the narrowest phone (about 1010 units at 9:21) and shorter than a 3:4
 // tablet's height (about 1790).
-constexpr glm::vec2 kPanelSize{900.0f, 1480.0f};
+constexpr glm::vec2 kPanelSize{900.0f, 1500.0f};
 constexpr float kPanelLift = 30.0f;
 constexpr float kHeaderHeight = 190.0f;
 constexpr glm::vec2 kRibbonSize{980.0f, 207.0f};
@@ -42,7 +42,7 @@ constexpr float kCurrentX = 292.0f, kCurrentWidth = 236.0f;
 constexpr float kRecordTop = kTableBottom + 14.0f;
 constexpr float kRecordHeight = 150.0f;
 constexpr float kBonusTop = kRecordTop + kRecordHeight + 14.0f;
-constexpr glm::vec2 kBonusSize{780.0f, 250.0f};
+constexpr glm::vec2 kBonusSize{780.0f, 270.0f};
 constexpr glm::vec2 kNewGameSize{760.0f, 150.0f};
 constexpr glm::vec2 kSmallButtonSize{370.0f, 150.0f};
 constexpr float kBottomMargin = 50.0f;
@@ -157,14 +157,14 @@ EndGameScreenEvents& EndGameScreenBuilder::Build(ScreenRoot& root) {
                                      UiRect::At({0.5f, 0.5f}, {0.0f, 3.0f}, {330.0f, 56.0f}));
   texts.bonusMessage = &kit.Label(bonus.GetTransform(), "BonusMessage",
                                   {.role = UiTextRole::Label, .color = UiColors::InkSoft},
-                                  UiRect::At({0.5f, 1.0f}, {0.0f, -140.0f}, {700.0f, 70.0f}));
+                                  UiRect::At({0.5f, 1.0f}, {0.0f, -115.0f}, {700.0f, 56.0f}));
   // The points and their unit meet in the middle: "400 pts".
   texts.bonusScore = &kit.Label(bonus.GetTransform(), "BonusScore",
                                 {.role = UiTextRole::Display, .color = UiColors::Ink, .align = UiAlign::End},
-                                kit.Place(UiRect::At({0.5f, 0.0f}, {-150.0f, 62.0f}, {300.0f, 96.0f})));
+                                kit.Place(UiRect::At({0.5f, 0.0f}, {-150.0f, 66.0f}, {300.0f, 96.0f})));
   texts.bonusScoreLabel = &kit.Label(bonus.GetTransform(), "BonusScoreLabel",
                                      {.role = UiTextRole::Label, .color = UiColors::InkSoft, .align = UiAlign::Start},
-                                     kit.Place(UiRect::At({0.5f, 0.0f}, {170.0f, 56.0f}, {320.0f, 80.0f})));
+                                     kit.Place(UiRect::At({0.5f, 0.0f}, {170.0f, 60.0f}, {320.0f, 80.0f})));
 
   // The buttons, from the bottom up.
   const float smallY = kBottomMargin + kSmallButtonSize.y * 0.5f;

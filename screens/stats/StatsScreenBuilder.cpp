@@ -29,7 +29,7 @@ constexpr glm::vec2 kCloseSize{104.0f, 112.0f};
 constexpr float kRowsTop = kHeaderHeight + 36.0f;
 constexpr float kRowHeight = 118.0f;
 constexpr float kRowInset = 56.0f;
-constexpr float kValueWidth = 250.0f;
+constexpr float kValueWidth = 300.0f;
 constexpr glm::vec2 kResetSize{640.0f, 140.0f};
 constexpr float kResetBottom = 60.0f;
 
