@@ -1,9 +1,9 @@
-// The interface as a player meets it: "--screens" builds the host bridge and
-// its controller, the texts, the sounds, the platform services, every screen
-// from the splash on and the match on its table behind them. Screens whose
-// own part of the game is not built yet stand in (app/scenes/standins/): a
-// game screen with only a menu button over the table, and a panel for the
-// configuration; the HUD's calls go to the log.
+// The game as a player meets it, and what the executable opens without a
+// scene option ("--screens" names it): the host bridge and its controller,
+// the texts, the sounds and the music, the platform services, every screen
+// from the splash on and the match on its table behind the game screen.
+// Screens whose own part of the game is not built yet stand in
+// (app/scenes/standins/): a panel for the configuration.
 // "--popup NAME" is the same with one popup shown over the main screen once
 // it is up, for looking at the popups no screen of this scene opens.
 #include <cstdlib>
@@ -14,16 +14,15 @@
 
 #include "app/SceneRegistry.h"
 #include "app/match/ScriptedPlayer.h"
-#include "app/scenes/standins/StandInGameScreen.h"
 #include "app/scenes/standins/StandInLayeredScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DesktopShareSheet.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
-#include "engine/platform/Application.h"
 #include "game/Deck.h"
 #include "game/GameHandler.h"
 #include "game/LayerName.h"
@@ -38,6 +37,7 @@
 #include "audio/AnimationRepository.h"
 #include "audio/FXRepository.h"
 #include "audio/SFXRepository.h"
+#include "audio/SongRepository.h"
 #include "host/PluginInitializer.h"
 #include "host/Relvane.h"
 #include "host/RelvaneController.h"
@@ -46,8 +46,12 @@
 #include "screens/InterfaceBuilder.h"
 #include "screens/ScreenNavigator.h"
 #include "screens/endgame/EndGameScreenBuilder.h"
-#include "screens/stats/StatsScreenBuilder.h"
+#include "screens/game/GameScoreBalloonTemplate.h"
+#include "screens/game/GameScreenBuilder.h"
+#include "screens/game/GameScreenViewHandler.h"
+#include "screens/game/GameScoreAnimation.h"
 #include "screens/popups/PopupHandler.h"
+#include "screens/stats/StatsScreenBuilder.h"
 #include "screens/ui/NoticeBanner.h"
 #include "screens/ui/UiKit.h"
 #include "settings/GameStringsLoader.h"
@@ -71,11 +75,12 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
           .GameTimeLimitInSeconds = flavor.GameTimeLimitInSeconds};
 }
 
-// The table and its match, as the game scene makes them, with the stand-in
-// game screen for the match's offers and notices; the handler stays off
-// until the play button starts a match.
-klondike::Table BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::EndGameScreenEvents& endGame,
-                           klondike::ConfigurationHandler& settings) {
+// The table and its match, as the game scene makes them, behind the game
+// screen, which drives its HUD and shows its offers and notices; the handler
+// stays off until the play button starts a match.
+klondike::Table BuildMatch(engine::Scene& scene, const klondike::GameScreen& game,
+                           klondike::EndGameScreenEvents& endGame, klondike::ConfigurationHandler& settings,
+                           klondike::SongRepository& songs) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -86,10 +91,10 @@ klondike::Table BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondi
                                      .cardGlints = &klondike::AnimationRepository::CardGlints()},
                                     {.flavor = MatchFlavorOf(klondike::ProjectConfiguration::GameFlavor()),
                                      .makeMatchAnimation = klondike::GameAnimation::Of,
-                                     .gameScreenView = &services.screens,
-                                     .gameScreenEvents = &game,
+                                     .gameScreenView = game.view,
+                                     .gameScreenEvents = game.events,
                                      .endGameScreenEvents = &endGame,
-                                     .gameScoreAnimation = &services.scoreText,
+                                     .gameScoreAnimation = game.scoreAnimation,
                                      .sounds = &services.sounds,
                                      .triggers = &services.triggers,
                                      .inputSwitches = &services.inputSwitches,
@@ -98,8 +103,12 @@ klondike::Table BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondi
   settings.SetTable(table);
   engine::GameObject& inputObject = scene.CreateObject("CardInput", &table.root->GetTransform());
   auto& cardInput = inputObject.AddComponent<klondike::CardInputHandler>();
-  game.SetMatch(*table.gameHandler, cardInput);
-  endGame.SetMatchLinks({.gameScreenEvents = &game, .gameHandler = table.gameHandler, .cardInputHandler = &cardInput});
+  game.events->SetMatch({.gameHandler = *table.gameHandler,
+                         .songRepository = songs,
+                         .cardInputHandler = cardInput,
+                         .gameRating = *table.matchServices.gameRating});
+  endGame.SetMatchLinks(
+      {.gameScreenEvents = game.events, .gameHandler = table.gameHandler, .cardInputHandler = &cardInput});
   cardInput.SetLinks(
       {.deck = table.deck,
        .solutioner = table.solutioner,
@@ -124,8 +133,11 @@ klondike::Interface BuildInterface(SceneContext& context, klondike::Table* built
   scene.CreateObject("GameStrings").AddComponent<klondike::GameStringsLoader>();
   engine::GameObject& repositories = scene.CreateObject("Repositories");
   repositories.AddComponent<klondike::SFXRepository>();
-  repositories.AddComponent<klondike::AnimationRepository>();
+  klondike::AnimationTemplates animations = klondike::AnimationTemplates::Defaults();
+  animations.animatedGameScoreBalloonPrefab = klondike::GameScoreBalloonTemplate::Template();
+  repositories.AddComponent<klondike::AnimationRepository>(std::move(animations));
   repositories.AddComponent<klondike::FXRepository>();
+  auto& songs = scene.CreateObject("SongRepository").AddComponent<klondike::SongRepository>();
 
   // The table's camera and the settings with the backdrop and the themes,
   // behind the screens, as the game scene makes them.
@@ -139,16 +151,16 @@ klondike::Interface BuildInterface(SceneContext& context, klondike::Table* built
       klondike::ConfigurationHandler::AddToScene(scene, klondike::ThemeStyles::Load());
 
   klondike::ScreenBuilders builders;
-  StandInGameScreen* game = nullptr;
+  klondike::GameScreen game;
   builders.game = [&game](klondike::ScreenRoot& root) -> klondike::ISingleplayerStarter& {
-    game = &StandInGameScreen::Build(root);
-    return *game;
+    game = klondike::GameScreenBuilder::Build(root, {.endGameHandOver = klondike::EndGameHandOver::EndGameScreen});
+    return *game.events;
   };
   klondike::EndGameScreenEvents* endGame = nullptr;
   builders.others.push_back([&game, &endGame](klondike::ScreenRoot& root) {
     klondike::StatsScreenBuilder::Build(root);
     endGame = &klondike::EndGameScreenBuilder::Build(root);
-    StandInLayeredScreen::Build(root, klondike::ScreenID::CONFIG, *game);
+    StandInLayeredScreen::Build(root, klondike::ScreenID::CONFIG, *game.events);
   });
   klondike::Interface ui = klondike::InterfaceBuilder::Build(scene,
                                                              {.language = engine::DeviceInfo::Language(),
@@ -159,7 +171,7 @@ klondike::Interface BuildInterface(SceneContext& context, klondike::Table* built
                                                               .ratingPrompt = services.ratingPrompt,
                                                               .relvaneController = relvane},
                                                              builders);
-  const klondike::Table table = BuildMatch(scene, *game, *endGame, settings);
+  const klondike::Table table = BuildMatch(scene, game, *endGame, settings, songs);
   if (builtTable) *builtTable = table;
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
@@ -270,8 +282,8 @@ const SceneRegistration kAutoplayRegistration{SceneEntry{
 
 const SceneRegistration kRegistration{SceneEntry{
     .option = "--screens",
-    .help = "the game's screens from the splash on, a match behind them",
-    .priority = -1,
+    .help = "the game: the screens from the splash on, a match behind them",
+    .priority = 1,
     .build = BuildScreens,
 }};
 

@@ -235,6 +235,12 @@ class InterfaceFixture : public ::testing::Test {
       klondike::StatsScreenBuilder::Build(root);
       endGame_ = &klondike::EndGameScreenBuilder::Build(root);
     });
+    BuildScreens(builders);
+    scene_->FinishLoading();
+  }
+
+  // The interface with these screen builders and the recording services.
+  void BuildScreens(const klondike::ScreenBuilders& builders) {
     ui_ = klondike::InterfaceBuilder::Build(*scene_,
                                             {.language = language_,
                                              .browser = browser_,
@@ -245,7 +251,6 @@ class InterfaceFixture : public ::testing::Test {
                                              .relvaneController = *relvane_,
                                              .localHour = [this] { return hour_; }},
                                             builders);
-    scene_->FinishLoading();
   }
 
   // Runs frames until the main screen has settled after the splash.
