@@ -2,25 +2,25 @@
 // scene option ("--screens" names it): the host bridge and its controller,
 // the texts, the sounds and the music, the platform services, every screen
 // from the splash on and the match on its table behind the game screen.
-// Screens whose own part of the game is not built yet stand in
-// (app/scenes/standins/): a panel for the statistics; the end-game screen is
-// empty and its calls go to the log.
 // "--popup NAME" is the same with one popup shown over the main screen once
 // it is up, for looking at the popups no screen of this scene opens.
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "app/SceneRegistry.h"
-#include "app/scenes/standins/StandInLayeredScreen.h"
+#include "app/match/ScriptedPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DesktopShareSheet.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Camera.h"
+#include "game/Deck.h"
 #include "game/GameHandler.h"
 #include "game/LayerName.h"
 #include "game/TableBuilder.h"
@@ -44,11 +44,13 @@
 #include "screens/configuration/ConfigurationScreenBuilder.h"
 #include "screens/InterfaceBuilder.h"
 #include "screens/ScreenNavigator.h"
+#include "screens/endgame/EndGameScreenBuilder.h"
 #include "screens/game/GameScoreBalloonTemplate.h"
 #include "screens/game/GameScreenBuilder.h"
 #include "screens/game/GameScreenViewHandler.h"
 #include "screens/game/GameScoreAnimation.h"
 #include "screens/popups/PopupHandler.h"
+#include "screens/stats/StatsScreenBuilder.h"
 #include "screens/ui/NoticeBanner.h"
 #include "screens/ui/UiKit.h"
 #include "settings/GameStringsLoader.h"
@@ -76,8 +78,9 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
 // The table and its match, as the game scene makes them, behind the game
 // screen, which drives its HUD and shows its offers and notices; the handler
 // stays off until the play button starts a match.
-void BuildMatch(engine::Scene& scene, const klondike::GameScreen& game, klondike::ConfigurationHandler& settings,
-                klondike::SongRepository& songs) {
+klondike::Table BuildMatch(engine::Scene& scene, const klondike::GameScreen& game,
+                           klondike::EndGameScreenEvents& endGame, klondike::ConfigurationHandler& settings,
+                           klondike::SongRepository& songs) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -90,7 +93,7 @@ void BuildMatch(engine::Scene& scene, const klondike::GameScreen& game, klondike
                                      .makeMatchAnimation = klondike::GameAnimation::Of,
                                      .gameScreenView = game.view,
                                      .gameScreenEvents = game.events,
-                                     .endGameScreenEvents = &services.screens,
+                                     .endGameScreenEvents = &endGame,
                                      .gameScoreAnimation = game.scoreAnimation,
                                      .sounds = &services.sounds,
                                      .triggers = &services.triggers,
@@ -104,15 +107,18 @@ void BuildMatch(engine::Scene& scene, const klondike::GameScreen& game, klondike
                          .songRepository = songs,
                          .cardInputHandler = cardInput,
                          .gameRating = *table.matchServices.gameRating});
+  endGame.SetMatchLinks(
+      {.gameScreenEvents = game.events, .gameHandler = table.gameHandler, .cardInputHandler = &cardInput});
   cardInput.SetLinks(
       {.deck = table.deck,
        .solutioner = table.solutioner,
        .tableSettings = table.services.tableSettings,
        .cardsLayerMask = klondike::TableLayer::CARD_MASK,
        .tableSpotLayerMask = klondike::TableLayer::TABLE_SPOT_MASK});
+  return table;
 }
 
-klondike::Interface BuildInterface(SceneContext& context) {
+klondike::Interface BuildInterface(SceneContext& context, klondike::Table* builtTable = nullptr) {
   engine::Scene& scene = context.scene;
   // Lives as long as the process, past the scene, whose objects refer to it
   // until the last of them is gone.
@@ -147,12 +153,13 @@ klondike::Interface BuildInterface(SceneContext& context) {
   klondike::ScreenBuilders builders;
   klondike::GameScreen game;
   builders.game = [&game](klondike::ScreenRoot& root) -> klondike::ISingleplayerStarter& {
-    // Switch to EndGameHandOver::EndGameScreen once the end-game screen takes the won match.
-    game = klondike::GameScreenBuilder::Build(root, {.endGameHandOver = klondike::EndGameHandOver::BackHomeAfterAMoment});
+    game = klondike::GameScreenBuilder::Build(root, {.endGameHandOver = klondike::EndGameHandOver::EndGameScreen});
     return *game.events;
   };
-  builders.others.push_back([&game, &settings, &relvane](klondike::ScreenRoot& root) {
-    StandInLayeredScreen::Build(root, klondike::ScreenID::STATS, *game.events);
+  klondike::EndGameScreenEvents* endGame = nullptr;
+  builders.others.push_back([&game, &endGame, &settings, &relvane](klondike::ScreenRoot& root) {
+    klondike::StatsScreenBuilder::Build(root);
+    endGame = &klondike::EndGameScreenBuilder::Build(root);
     klondike::ConfigurationScreenBuilder::Build(
         root, {.services = {settings, relvane, *services.platform.browser, *services.platform.reachability,
                             services.reviewActions},
@@ -168,7 +175,8 @@ klondike::Interface BuildInterface(SceneContext& context) {
                                                               .ratingPrompt = services.ratingPrompt,
                                                               .relvaneController = relvane},
                                                              builders);
-  BuildMatch(scene, game, settings, songs);
+  const klondike::Table table = BuildMatch(scene, game, *endGame, settings, songs);
+  if (builtTable) *builtTable = table;
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
     desktopShare->SetSharedListener([handle = notice.WeakSelf<klondike::ui::NoticeBanner>()](
@@ -245,6 +253,35 @@ const SceneRegistration kPopupRegistration{SceneEntry{
     .help = "the screens with one popup over the main screen (quit, abandon, saved-game, loading, debug, ...)",
     .priority = -2,
     .build = BuildPopupPreview,
+}};
+
+// The screens with the scripted player at the table: once the play button
+// has dealt (SEED's deal when no match is saved), it plays the match to its
+// end, so the end-game screen can be reached and looked at.
+void BuildScreensWithAutoplay(SceneContext& context) {
+  char* end = nullptr;
+  const long long seed = std::strtoll(context.argument.c_str(), &end, 10);
+  if (context.argument.empty() || *end != '\0' || seed < 1 || seed > 2147483646) {
+    engine::Log::Error("--screens-autoplay needs a seed from 1 to 2147483646, not \"", context.argument, "\"");
+    context.exitStatus = 2;
+    engine::Application::Quit();
+    return;
+  }
+  klondike::Table table;
+  BuildInterface(context, &table);
+  klondike::Deck::SetChoosenGameSeed(static_cast<std::int32_t>(seed));
+  table.gameHandlerObject->GetScene()
+      .CreateObject("ScriptedPlayer")
+      .AddComponent<ScriptedPlayer>(table, ScriptedPlayer::Settings{.speed = context.game.autoplaySpeed});
+  context.scene.FinishLoading();
+}
+
+const SceneRegistration kAutoplayRegistration{SceneEntry{
+    .option = "--screens-autoplay",
+    .argumentName = "SEED",
+    .help = "the screens, and the scripted player plays the match the play button deals (SEED's) to its end",
+    .priority = -3,
+    .build = BuildScreensWithAutoplay,
 }};
 
 const SceneRegistration kRegistration{SceneEntry{

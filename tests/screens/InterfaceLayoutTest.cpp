@@ -14,6 +14,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "persistence/Preferences.h"
+#include "screens/endgame/EndGameScreenEvents.h"
 #include "screens/popups/PopupLayoutBuilder.h"
 
 namespace screens_test {
@@ -76,6 +78,40 @@ class LayoutFixture : public GameScreenFixture {
       Frame();
     }
   }
+
+  // Opens the statistics and then the end-game screen over the main one,
+  // filled with the widest values they show (the end-game one with its
+  // new-record mark), and checks each once it has settled.
+  void ShowEachLayeredScreen(const std::function<void(const std::string&, engine::GameObject&)>& check) {
+    klondike::Stats stats;
+    stats.Victories = 123456;
+    stats.BestTime = "23:59:59";
+    stats.TotalTime = "41:06:07:08";
+    stats.AverageTime = "01:02:03";
+    stats.BestGameScore = -123456;
+    stats.FewestMovements = 9999;
+    stats.VictoriesWithoutUndo = stats.VictoriesWithoutMagicWand = stats.VictoriesWithoutTip = 123456;
+    klondike::Preferences::SaveStats(stats);
+    const klondike::MatchResults results{.BestGameMovements = 9999,
+                                         .CurrentMovements = 8888,
+                                         .BestGameTime = "23:59:59",
+                                         .CurrentTime = "22:58:57",
+                                         .BestGameScore = -12345,
+                                         .CurrentScore = 12345,
+                                         .TimeBasedBonus = 9999};
+    for (ScreenID id : {ScreenID::STATS, ScreenID::END_GAME}) {
+      Navigator().StartLayeredScreenTransition(ScreenID::NONE, id);
+      RunFor(0.7f);
+      if (id == ScreenID::END_GAME) {
+        endGame_->LoadResults(results);
+        endGame_->ShowNewRecordMark();
+        RunFor(0.5f);
+      }
+      check(id == ScreenID::STATS ? "the statistics screen" : "the end-game screen", Screen(id));
+      Navigator().StartLayeredScreenTransition(id, ScreenID::NONE);
+      RunFor(0.5f);
+    }
+  }
 };
 
 struct LayoutCase {
@@ -102,6 +138,13 @@ TEST_P(InterfaceLayout, ControlsAreFingerSizedApartAndOnTheScreen) {
     if (name != "loading") ExpectControlsWell(layout, what);
     ExpectTextsOnTheScreen(layout, what);
     EXPECT_TRUE(ScreenBox(Get(name == "loading" ? "Box" : "Panel", &layout))
+                    .Inside({{0, 0}, {float(engine::Screen::Width()), float(engine::Screen::Height())}}))
+        << what << " reaches past the screen";
+  });
+  ShowEachLayeredScreen([this](const std::string& what, engine::GameObject& screen) {
+    ExpectControlsWell(screen, what);
+    ExpectTextsFit(screen, what);
+    EXPECT_TRUE(ScreenBox(Get("Panel", &screen))
                     .Inside({{0, 0}, {float(engine::Screen::Width()), float(engine::Screen::Height())}}))
         << what << " reaches past the screen";
   });
@@ -153,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenLayout, ::testing::ValuesIn(LayoutCas
 // The texts the game ships, language by language, in the narrowest screen.
 class ShippedTexts : public LayoutFixture {};
 
-TEST_F(ShippedTexts, EveryShippedLanguageFitsTheSplashTheMainScreenAndEveryPopup) {
+TEST_F(ShippedTexts, EveryShippedLanguageFitsTheSplashMainStatisticsAndEndGameScreensAndEveryPopup) {
   // The game's own texts, not the test's key names.
   if (previousAssets_) {
     setenv("KLONDIKE_ASSETS", previousAssets_->c_str(), 1);
@@ -179,6 +222,7 @@ TEST_F(ShippedTexts, EveryShippedLanguageFitsTheSplashTheMainScreenAndEveryPopup
     ReachMainScreen();
     ExpectTextsFit(Screen(ScreenID::MAIN), "the main screen");
     ShowEachPopup([this](const std::string& name, engine::GameObject& layout) { ExpectTextsFit(layout, "the " + name + " popup"); });
+    ShowEachLayeredScreen([this](const std::string& what, engine::GameObject& screen) { ExpectTextsFit(screen, what); });
   }
 }
 

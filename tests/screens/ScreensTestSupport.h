@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,9 @@
 #include "screens/InterfaceBuilder.h"
 #include "screens/ScreenEvents.h"
 #include "screens/ScreenNavigator.h"
+#include "screens/endgame/EndGameScreenBuilder.h"
 #include "screens/popups/PopupHandler.h"
+#include "screens/stats/StatsScreenBuilder.h"
 #include "settings/GameStrings.h"
 #include "settings/GameStringsLoader.h"
 
@@ -112,7 +115,8 @@ struct StartCall {
   std::optional<klondike::SavedGame> savedGame;
 };
 
-// Stands for the game screen: records every start and every match action.
+// Stands for the game screen: records every start and the match actions
+// asked of it.
 class RecordingGameScreen final : public klondike::ScreenEvents,
                                   public klondike::ISingleplayerStarter,
                                   public klondike::IMatchActions {
@@ -120,13 +124,18 @@ class RecordingGameScreen final : public klondike::ScreenEvents,
   using ScreenEvents::ScreenEvents;
   std::vector<StartCall> starts;
   std::vector<std::string> matchActions;
+  // Runs after an end-game exit is recorded (the test's match leaves there).
+  std::function<void()> onEndGameExit;
   void OnStartSingleplayer(bool newGame, std::optional<klondike::SavedGame> savedGame) override {
     starts.push_back({newGame, std::move(savedGame)});
   }
   void OnExitGameButtonClick() override { matchActions.push_back("exit"); }
   void OnRestartGameButtonClick() override { matchActions.push_back("restart"); }
   void OnNewGameButtonClick() override { matchActions.push_back("new game"); }
-  void OnEndGameExit() override { matchActions.push_back("end-game exit"); }
+  void OnEndGameExit() override {
+    matchActions.push_back("end-game exit");
+    if (onEndGameExit) onEndGameExit();
+  }
 };
 
 // The texts, each reading as its own field's name ("Yes" is "Yes",
@@ -215,7 +224,8 @@ class InterfaceFixture : public ::testing::Test {
     scene_->CreateObject("GameStrings").AddComponent<klondike::GameStringsLoader>();
   }
 
-  // The whole interface; the game screen records its starts.
+  // The whole interface; the game screen records its starts. The end-game
+  // screen has no match until a test gives it one.
   void BuildInterface(bool withHost = true) {
     scene_->BeginLoading();
     if (withHost) BuildHost();
@@ -226,6 +236,10 @@ class InterfaceFixture : public ::testing::Test {
       game_ = &root.Screen(klondike::ScreenID::GAME).AddComponent<RecordingGameScreen>(root.Navigator(), root.Popups());
       return *game_;
     };
+    builders.others.push_back([this](klondike::ScreenRoot& root) {
+      klondike::StatsScreenBuilder::Build(root);
+      endGame_ = &klondike::EndGameScreenBuilder::Build(root);
+    });
     BuildScreens(builders);
     scene_->FinishLoading();
   }
@@ -365,6 +379,7 @@ class InterfaceFixture : public ::testing::Test {
   } quit_;
   klondike::RelvaneController* relvane_ = nullptr;
   RecordingGameScreen* game_ = nullptr;
+  klondike::EndGameScreenEvents* endGame_ = nullptr;
   klondike::Interface ui_;
   std::size_t mark_ = 0;
 };
