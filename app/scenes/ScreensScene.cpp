@@ -38,7 +38,10 @@
 #include "host/PluginInitializer.h"
 #include "host/Relvane.h"
 #include "host/RelvaneController.h"
-#include "screens/IRatingPrompt.h"
+#include "engine/platform/GameLoop.h"
+#include "feedback/FeedbackPopupsBuilder.h"
+#include "feedback/GameRatingPrompt.h"
+#include "feedback/MatchGameRating.h"
 #include "screens/SFXScreenSounds.h"
 #include "screens/InterfaceBuilder.h"
 #include "screens/ScreenNavigator.h"
@@ -54,7 +57,8 @@ namespace {
 struct ScreensServices {
   engine::PlatformServices platform = engine::PlatformServices::ForThisBuild();
   klondike::SFXScreenSounds sounds;
-  klondike::NoRatingPrompt ratingPrompt;
+  klondike::GameRatingPrompt ratingPrompt;
+  std::unique_ptr<klondike::MatchGameRating> matchRating;
 };
 
 klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
@@ -69,7 +73,8 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
 // The table and its match, as the game scene makes them, with the stand-in
 // game screen for the match's offers and notices; the handler stays off
 // until the play button starts a match.
-void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::ConfigurationHandler& settings) {
+void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::ConfigurationHandler& settings,
+                klondike::IGameRating& rating) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -83,6 +88,7 @@ void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::Configu
                                      .gameScreenView = &services.screens,
                                      .gameScreenEvents = &game,
                                      .endGameScreenEvents = &services.screens,
+                                     .gameRating = &rating,
                                      .gameScoreAnimation = &services.scoreText,
                                      .sounds = &services.sounds,
                                      .triggers = &services.triggers,
@@ -148,7 +154,9 @@ klondike::Interface BuildInterface(SceneContext& context) {
                                                               .ratingPrompt = services.ratingPrompt,
                                                               .relvaneController = relvane},
                                                              builders);
-  BuildMatch(scene, *game, settings);
+  klondike::FeedbackPopupsBuilder::Build(*ui.root, {.http = context.loop.Http(), .browser = *services.platform.browser});
+  services.matchRating = std::make_unique<klondike::MatchGameRating>(ui.root->Popups());
+  BuildMatch(scene, *game, settings, *services.matchRating);
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
     desktopShare->SetSharedListener([handle = notice.WeakSelf<klondike::ui::NoticeBanner>()](
@@ -202,6 +210,8 @@ const std::map<std::string, std::function<void(klondike::PopupHandler&)>>& Popup
       {"no-wand", [](PopupHandler& p) { p.ShowNoMoreValidMovementsLeftMagicWandPopup(); }},
       {"debug", [](PopupHandler& p) { p.ShowDebugModePopup({}); }},
       {"loading", [](PopupHandler& p) { p.SetLoadingVisibility(true); }},
+      {"rating", [](PopupHandler& p) { p.ShowRatingPopup(klondike::ScreenID::MAIN); }},
+      {"feedback", [](PopupHandler& p) { p.ShowSendSuggestionPopup(klondike::ScreenID::MAIN); }},
   };
   return popups;
 }
@@ -222,7 +232,7 @@ void BuildPopupPreview(SceneContext& context) {
 const SceneRegistration kPopupRegistration{SceneEntry{
     .option = "--popup",
     .argumentName = "NAME",
-    .help = "the screens with one popup over the main screen (quit, abandon, saved-game, loading, debug, ...)",
+    .help = "the screens with one popup over the main screen (quit, abandon, saved-game, loading, debug, rating, feedback, ...)",
     .priority = -2,
     .build = BuildPopupPreview,
 }};
