@@ -58,13 +58,15 @@ Field TextField(ui::UiKit& kit, engine::Transform& panel, const char* name, floa
   background.SetType(engine::ImageType::Sliced);
   auto& input = field.AddComponent<engine::InputField>();
   const UiRect inside = UiRect::Stretch(36.0f, 22.0f, 36.0f, 18.0f);
-  const ui::UiTextStyle style{.role = UiTextRole::Body, .color = UiColors::Ink, .align = UiAlign::Start, .wrap = multiLine};
+  const ui::UiTextStyle style{
+      .role = UiTextRole::Body, .color = UiColors::Ink, .align = UiAlign::Start, .wrap = multiLine};
   engine::Text& typed = kit.Label(field.GetTransform(), "Text", style, inside);
   ui::UiTextStyle hint = style;
   hint.color = UiColors::InkSoft;
   engine::Text& placeholder = kit.Label(field.GetTransform(), "Placeholder", hint, inside);
   if (multiLine) {
-    const engine::TextAnchor anchor = kit.RightToLeft() ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft;
+    const engine::TextAnchor anchor =
+        kit.RightToLeft() ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft;
     typed.SetAlignment(anchor);
     placeholder.SetAlignment(anchor);
   }
@@ -79,11 +81,11 @@ Field TextField(ui::UiKit& kit, engine::Transform& panel, const char* name, floa
 engine::GameObject& FeedbackLayout(ui::UiKit& kit, engine::Transform& parent, PopupHandler& handler,
                                    IScreenSounds& sounds, const FeedbackServices& services) {
   PopupTexts texts;
-  const PopupFrame frame = PopupFrame::Make(
-      kit, parent, FeedbackPopupsBuilder::FEEDBACK_LAYOUT, kFeedbackHeight, handler, sounds, &texts.title,
-      [](engine::GameObject& layout, IScreenSounds& sounds) -> PopupEvents& {
-        return layout.AddComponent<SendSuggestionPopupEvents>(sounds);
-      });
+  const PopupFrame frame =
+      PopupFrame::Make(kit, parent, FeedbackPopupsBuilder::FEEDBACK_LAYOUT, kFeedbackHeight, handler, sounds,
+                       &texts.title, [](engine::GameObject& layout, IScreenSounds& sounds) -> PopupEvents& {
+                         return layout.AddComponent<SendSuggestionPopupEvents>(sounds);
+                       });
   const float top = frame.BodyTop();
   texts.message = &kit.Label(frame.panel, "Message", {.role = UiTextRole::Body, .color = UiColors::Ink, .wrap = true},
                              UiRect::At({0.5f, 0.5f}, {0.0f, top - 110.0f}, {kFieldWidth, 220.0f}));
@@ -91,9 +93,9 @@ engine::GameObject& FeedbackLayout(ui::UiKit& kit, engine::Transform& parent, Po
   const Field email =
       TextField(kit, frame.panel, FeedbackPopupsBuilder::EMAIL_INPUT, top - 310.0f, 130.0f, false, kEmailLimit);
   const float suggestionTop = top - 400.0f, suggestionBottom = frame.BodyBottom() - 10.0f;
-  const Field suggestion = TextField(kit, frame.panel, FeedbackPopupsBuilder::SUGGESTION_INPUT,
-                                     (suggestionTop + suggestionBottom) * 0.5f, suggestionTop - suggestionBottom, true,
-                                     kSuggestionLimit);
+  const Field suggestion =
+      TextField(kit, frame.panel, FeedbackPopupsBuilder::SUGGESTION_INPUT, (suggestionTop + suggestionBottom) * 0.5f,
+                suggestionTop - suggestionBottom, true, kSuggestionLimit);
   inputs.emailInput = email.input;
   inputs.emailPlaceholder = email.placeholder;
   inputs.suggestionInput = suggestion.input;

@@ -36,8 +36,7 @@ class ReviewAlertService : public engine::Component {
 
   using Action = std::function<void()>;
 
-  ReviewAlertService(engine::HttpClient& http, ReviewEndpoint endpoint)
-      : http_(http), endpoint_(std::move(endpoint)) {}
+  ReviewAlertService(engine::HttpClient& http, ReviewEndpoint endpoint) : http_(http), endpoint_(std::move(endpoint)) {}
 
   // Starts the sending and returns at once; exactly one of the actions runs
   // when the answer arrives (the error one for no connection, a failed
@@ -58,8 +57,7 @@ class ReviewAlertService : public engine::Component {
   void OnDisable() override { CancelSending(); }
 
  private:
-  engine::Routine SendReviewRoutine(std::string email, std::string suggestion, Action succesAction,
-                                    Action errorAction);
+  engine::Routine SendReviewRoutine(std::string email, std::string suggestion, Action succesAction, Action errorAction);
 
   engine::HttpClient& http_;
   ReviewEndpoint endpoint_;

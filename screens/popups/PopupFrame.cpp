@@ -38,9 +38,10 @@ PopupFrame PopupFrame::Make(ui::UiKit& kit, engine::Transform& parent, const cha
   layout.AddComponent<engine::CanvasGroup>();
   engine::GameObject& shade = kit.Element(layout.GetTransform(), PopupLayoutBuilder::SHADE, UiRect::Stretch());
   shade.AddComponent<engine::Image>();
-  shade.AddComponent<engine::ModalBackground>(UiColors::Shade).SetTapAction([popups = handler.WeakSelf<PopupHandler>()] {
-    if (auto handler = popups.lock()) handler->OnPopupBackgroundClick();
-  });
+  shade.AddComponent<engine::ModalBackground>(UiColors::Shade)
+      .SetTapAction([popups = handler.WeakSelf<PopupHandler>()] {
+        if (auto handler = popups.lock()) handler->OnPopupBackgroundClick();
+      });
   engine::Image& panel = kit.Picture(layout.GetTransform(), "Panel", UiSprite::PopupPanel,
                                      UiRect::At({0.5f, 0.5f}, {0.0f, 0.0f}, {PANEL_WIDTH, height}));
   // The panel takes taps too, so that a tap on it is not one on the shade.
@@ -63,9 +64,9 @@ PopupFrame PopupFrame::Make(ui::UiKit& kit, engine::Transform& parent, const cha
 
 engine::Text& PopupFrame::AddMessage(ui::UiKit& kit) const {
   const float top = BodyTop(), bottom = BodyBottom();
-  return kit.Label(panel, "Message", {.role = UiTextRole::Body, .color = UiColors::Ink, .wrap = true},
-                   UiRect::At({0.5f, 0.5f}, {0.0f, (top + bottom) * 0.5f},
-                              {PANEL_WIDTH - 2.0f * BODY_INSET, top - bottom}));
+  return kit.Label(
+      panel, "Message", {.role = UiTextRole::Body, .color = UiColors::Ink, .wrap = true},
+      UiRect::At({0.5f, 0.5f}, {0.0f, (top + bottom) * 0.5f}, {PANEL_WIDTH - 2.0f * BODY_INSET, top - bottom}));
 }
 
 ui::UiButton PopupFrame::AddPositiveButton(ui::UiKit& kit, bool withNegative) const {

@@ -107,7 +107,9 @@ class FeedbackFixture : public screens_test::InterfaceFixture {
     return Get(part, &layout).GetComponent<engine::Text>()->GetText();
   }
   std::string SendLabel() { return TextOf("Label", Get(PopupLayoutBuilder::POSITIVE_BUTTON, &Form())); }
-  bool SendReacts() { return Get(PopupLayoutBuilder::POSITIVE_BUTTON, &Form()).GetComponent<engine::Button>()->Interactable(); }
+  bool SendReacts() {
+    return Get(PopupLayoutBuilder::POSITIVE_BUTTON, &Form()).GetComponent<engine::Button>()->Interactable();
+  }
   engine::InputField& InputNamed(const char* name) { return *Get(name, &Form()).GetComponent<engine::InputField>(); }
 
   // Taps the input and types into it as the keyboard would.

@@ -84,7 +84,8 @@ TEST_F(GameRatingTest, AFifthWonMatchShowsThePromptOverTheEndGameScreen) {
   Frame();
   EXPECT_EQ(Stored(GameRating::MATCH_END_OR_LEAVE_GAME_QUANTITY), 5);
   EXPECT_TRUE(Rating().ActiveSelf());
-  EXPECT_EQ(HostLinesSinceMark(), std::vector<std::string>{"rate_box_opened"}) << "no main-screen trigger over the game";
+  EXPECT_EQ(HostLinesSinceMark(), std::vector<std::string>{"rate_box_opened"})
+      << "no main-screen trigger over the game";
 }
 
 TEST_F(GameRatingTest, AMatchCallAfterTheInterfaceIsGoneAsksNothing) {

@@ -5,9 +5,8 @@
 // nothing, success storing "never again", each kind of failure showing the
 // try-again text with the form kept, and a form closed while its sending is
 // under way, after which nothing runs.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -129,10 +128,11 @@ TEST_F(SendSuggestionPopupTest, ASentFormCarriesItsFieldsInOrderAndThePromptNeve
               "&email=%20%20ana.o%27neil%2Bgames%40example.org%20"
               "&comment=%20Undo%20%26%20redo%20%3D%20100%25%20better%21%20%C3%B1%20%E6%97%A5%E6%9C%AC%0AThanks%20"
               "&version=2.7.1"
-              "&deviceType=" + std::string(engine::DeviceInfo::PlatformName()) +
-              "&deviceModel=Pixel%207%20%28test%29"
-              "&osVersion=Android%20OS%2014%20%2F%20API-34"
-              "&appName=SOLITAIRE_QUARRO_ANDROID");
+              "&deviceType=" +
+                  std::string(engine::DeviceInfo::PlatformName()) +
+                  "&deviceModel=Pixel%207%20%28test%29"
+                  "&osVersion=Android%20OS%2014%20%2F%20API-34"
+                  "&appName=SOLITAIRE_QUARRO_ANDROID");
     EXPECT_EQ(HostLinesSinceMark(), (Lines{"click_review", "review_alerts_closed", "review_alerts_closed_sm"}));
     EXPECT_EQ(ParametersOf("review_alerts_closed"),
               R"([{ analyticsbroker : [{ "review_alerts_action":"sent_review" }] } ])");
@@ -246,8 +246,7 @@ TEST_F(SendSuggestionPopupTest, AFormClosedWhileSendingRunsNeitherActionAndRelea
     EXPECT_EQ(Stored(GameRating::CAN_SHOW_RATING_POPUP), 0) << "the success action did not run";
     EXPECT_EQ(Stored(GameRating::MATCH_END_OR_LEAVE_GAME_QUANTITY), 0) << "closed without a choice";
     EXPECT_EQ(HostLinesSinceMark(), (Lines{"review_alerts_closed", "review_alerts_closed_sm"}));
-    EXPECT_EQ(ParametersOf("review_alerts_closed"),
-              R"([{ analyticsbroker : [{ "review_alerts_action":"close" }] } ])");
+    EXPECT_EQ(ParametersOf("review_alerts_closed"), R"([{ analyticsbroker : [{ "review_alerts_action":"close" }] } ])");
   }
 }
 
