@@ -1,5 +1,7 @@
 #include "feedback/FeedbackPopupsBuilder.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "feedback/ReviewAlertService.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/DeviceInfo.h"
