@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "feedback/GameRatingPopup.h"
 #include "feedback/SendSuggestionPopup.h"
@@ -59,6 +60,8 @@ Field TextField(ui::UiKit& kit, engine::Transform& panel, const char* name, floa
   engine::Image& background = field.AddComponent<engine::Image>(kit.Sprite(UiSprite::ButtonDeny));
   background.SetType(engine::ImageType::Sliced);
   auto& input = field.AddComponent<engine::InputField>();
+  // A long text stays inside its frame.
+  field.AddComponent<engine::RectMask>();
   const UiRect inside = UiRect::Stretch(36.0f, 22.0f, 36.0f, 18.0f);
   const ui::UiTextStyle style{
       .role = UiTextRole::Body, .color = UiColors::Ink, .align = UiAlign::Start, .wrap = multiLine};
