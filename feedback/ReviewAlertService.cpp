@@ -14,8 +14,31 @@ ReviewEndpoint ReviewEndpoint::Default() {
   return {.url = std::string(URL::REVIEW_HOST) + ReviewAlertService::REVIEW_PATH};
 }
 
+namespace {
+
+// The white space of Unicode beyond ASCII, as phone keyboards type it (the
+// no-break space, the ideographic space of CJK keyboards, ...), in UTF-8.
+constexpr std::string_view kWideSpaces[] = {
+    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+    "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+std::size_t SpaceLengthAt(std::string_view text) {
+  if (std::string_view(" \t\n\r\f\v").find(text.front()) != std::string_view::npos) return 1;
+  for (std::string_view space : kWideSpaces) {
+    if (text.substr(0, space.size()) == space) return space.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
 bool ReviewAlertService::IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
+  while (!text.empty()) {
+    const std::size_t length = SpaceLengthAt(text);
+    if (length == 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
 }
 
 engine::FormFields ReviewAlertService::ReviewForm(const std::string& email, const std::string& suggestion) {

@@ -147,16 +147,24 @@ TEST_F(SendSuggestionPopupTest, ASentFormCarriesItsFieldsInOrderAndThePromptNeve
 TEST_F(SendSuggestionPopupTest, ABlankEmailIsLeftOutAndABlankSuggestionSendsNothing) {
   BuildGame(server_.Url("/echo"));
   OpenForm();
-  Fill("ana@example.org", " \n  ");
-  const int clicks = sounds_.clicks;
-  TapSend();
-  RunRealTime(std::chrono::milliseconds(100));
-  EXPECT_EQ(sounds_.clicks, clicks + 1) << "only the button's click";
-  EXPECT_EQ(SendLabel(), "SendSuggestionPopupYes");
-  EXPECT_TRUE(SendReacts());
-  EXPECT_TRUE(Form().ActiveSelf());
-  EXPECT_TRUE(server_.Requests().empty());
-  EXPECT_TRUE(HostLinesSinceMark().empty());
+  TypeInto(FeedbackPopupsBuilder::EMAIL_INPUT, "ana@example.org");
+  // Blanks as keyboards type them: ASCII, a no-break space, an ideographic space.
+  for (const char* blanks : {" \n  ", "\u00A0 \u3000"}) {
+    SCOPED_TRACE(blanks);
+    InputNamed(FeedbackPopupsBuilder::SUGGESTION_INPUT).SetText("");
+    TypeInto(FeedbackPopupsBuilder::SUGGESTION_INPUT, blanks);
+    ASSERT_EQ(InputNamed(FeedbackPopupsBuilder::SUGGESTION_INPUT).GetText(), blanks);
+    const int clicks = sounds_.clicks;
+    TapSend();
+    RunRealTime(std::chrono::milliseconds(100));
+    EXPECT_EQ(sounds_.clicks, clicks + 1) << "only the button's click";
+    EXPECT_EQ(SendLabel(), "SendSuggestionPopupYes");
+    EXPECT_TRUE(SendReacts());
+    EXPECT_TRUE(Form().ActiveSelf());
+    EXPECT_TRUE(server_.Requests().empty());
+    EXPECT_TRUE(HostLinesSinceMark().empty());
+  }
+  InputNamed(FeedbackPopupsBuilder::SUGGESTION_INPUT).SetText(" \n  ");
 
   InputNamed(FeedbackPopupsBuilder::EMAIL_INPUT).SetText("   ");
   TypeInto(FeedbackPopupsBuilder::SUGGESTION_INPUT, "ok");
