@@ -1,7 +1,7 @@
 // What the configuration screen's review entries lead to: "I like it" and
-// "send comments". The rating prompt and the feedback form implement it; until
-// they are plugged in, StorePageReviewActions opens the store page and the
-// contact page. Held by the configuration screen's events.
+// "send comments". StorePageReviewActions is the game's: the store page and the
+// maker's contact page (the feedback form is reached from the rating prompt).
+// Held by the configuration screen's events; tests record the calls.
 #pragma once
 
 namespace klondike {

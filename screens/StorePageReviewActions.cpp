@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/platform/InAppBrowser.h"
 #include "settings/GameStringsLoader.h"
 #include "settings/URL.h"
@@ -12,7 +11,6 @@ namespace klondike {
 void StorePageReviewActions::OnLike() { browser_.OpenAddress(std::string(URL::SOLITAIRE_STORE_LINK)); }
 
 void StorePageReviewActions::OnSendComments() {
-  engine::Log::Info("send comments: the contact page, no feedback form in this build");
   const GameStrings& strings = GameStringsLoader::GetGameStrings();
   browser_.OpenAddress(URL::GetFeedbackURL(), {.title = strings.SendComments, .backLabel = strings.Back});
 }

@@ -1,5 +1,5 @@
-// The review entries without the rating prompt and the feedback form: "I like
-// it" opens the game's store page, "send comments" the maker's contact page in
+// The configuration screen's review entries: "I like it" opens the game's
+// store page, "send comments" the maker's contact page in
 // the in-app browser (titled with the entry's text, with a back button). Made
 // by the composition root; the configuration screen calls it.
 #pragma once

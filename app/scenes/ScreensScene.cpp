@@ -38,7 +38,10 @@
 #include "host/PluginInitializer.h"
 #include "host/Relvane.h"
 #include "host/RelvaneController.h"
-#include "screens/IRatingPrompt.h"
+#include "engine/platform/GameLoop.h"
+#include "feedback/FeedbackPopupsBuilder.h"
+#include "feedback/GameRatingPrompt.h"
+#include "feedback/MatchGameRating.h"
 #include "screens/SFXScreenSounds.h"
 #include "screens/StorePageReviewActions.h"
 #include "screens/configuration/ConfigurationScreenBuilder.h"
@@ -62,7 +65,8 @@ namespace {
 struct ScreensServices {
   engine::PlatformServices platform = engine::PlatformServices::ForThisBuild();
   klondike::SFXScreenSounds sounds;
-  klondike::NoRatingPrompt ratingPrompt;
+  klondike::GameRatingPrompt ratingPrompt;
+  std::unique_ptr<klondike::MatchGameRating> matchRating;
   klondike::StorePageReviewActions reviewActions{*platform.browser};
 };
 
@@ -80,7 +84,7 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
 // stays off until the play button starts a match.
 klondike::Table BuildMatch(engine::Scene& scene, const klondike::GameScreen& game,
                            klondike::EndGameScreenEvents& endGame, klondike::ConfigurationHandler& settings,
-                           klondike::SongRepository& songs) {
+                           klondike::SongRepository& songs, klondike::IGameRating& rating) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -94,6 +98,7 @@ klondike::Table BuildMatch(engine::Scene& scene, const klondike::GameScreen& gam
                                      .gameScreenView = game.view,
                                      .gameScreenEvents = game.events,
                                      .endGameScreenEvents = &endGame,
+                                     .gameRating = &rating,
                                      .gameScoreAnimation = game.scoreAnimation,
                                      .sounds = &services.sounds,
                                      .triggers = &services.triggers,
@@ -175,7 +180,9 @@ klondike::Interface BuildInterface(SceneContext& context, klondike::Table* built
                                                               .ratingPrompt = services.ratingPrompt,
                                                               .relvaneController = relvane},
                                                              builders);
-  const klondike::Table table = BuildMatch(scene, game, *endGame, settings, songs);
+  klondike::FeedbackPopupsBuilder::Build(*ui.root, {.http = context.loop.Http(), .browser = *services.platform.browser});
+  services.matchRating = std::make_unique<klondike::MatchGameRating>(ui.root->Popups());
+  const klondike::Table table = BuildMatch(scene, game, *endGame, settings, songs, *services.matchRating);
   if (builtTable) *builtTable = table;
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
@@ -230,6 +237,8 @@ const std::map<std::string, std::function<void(klondike::PopupHandler&)>>& Popup
       {"no-wand", [](PopupHandler& p) { p.ShowNoMoreValidMovementsLeftMagicWandPopup(); }},
       {"debug", [](PopupHandler& p) { p.ShowDebugModePopup({}); }},
       {"loading", [](PopupHandler& p) { p.SetLoadingVisibility(true); }},
+      {"rating", [](PopupHandler& p) { p.ShowRatingPopup(klondike::ScreenID::MAIN); }},
+      {"feedback", [](PopupHandler& p) { p.ShowSendSuggestionPopup(klondike::ScreenID::MAIN); }},
   };
   return popups;
 }
@@ -250,7 +259,7 @@ void BuildPopupPreview(SceneContext& context) {
 const SceneRegistration kPopupRegistration{SceneEntry{
     .option = "--popup",
     .argumentName = "NAME",
-    .help = "the screens with one popup over the main screen (quit, abandon, saved-game, loading, debug, ...)",
+    .help = "the screens with one popup over the main screen (quit, abandon, saved-game, loading, debug, rating, feedback, ...)",
     .priority = -2,
     .build = BuildPopupPreview,
 }};

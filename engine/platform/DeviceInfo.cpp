@@ -1,5 +1,7 @@
 #include "engine/platform/DeviceInfo.h"
 
+#include <SDL.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopDeviceFacts.h"
 
@@ -40,6 +42,8 @@ void DeviceInfo::OverrideLanguage(std::optional<SystemLanguage> language) {
 }
 
 void DeviceInfo::UseSource(Source source) { State().source = std::move(source); }
+
+const char* DeviceInfo::PlatformName() { return SDL_GetPlatform(); }
 
 const char* DeviceInfo::BuildVersion() { return KLONDIKE_APP_VERSION; }
 

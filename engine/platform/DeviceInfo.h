@@ -33,6 +33,9 @@ class DeviceInfo {
   // An empty source goes back to the desktop's.
   static void UseSource(Source source);
 
+  // The running platform as SDL names it ("Android", "Linux", "Emscripten").
+  static const char* PlatformName();
+
   // The version this build was given (KLONDIKE_APP_VERSION).
   static const char* BuildVersion();
 };

@@ -79,6 +79,13 @@ std::optional<InputStep> ParseLine(const std::vector<std::string>& words, std::s
       return std::nullopt;
     }
     step.kind = verb == "back" ? InputStepKind::Back : InputStepKind::Quit;
+  } else if (verb == "type") {
+    if (arguments == 0) {
+      error = "type takes the text to type";
+      return std::nullopt;
+    }
+    step.kind = InputStepKind::Type;
+    for (std::size_t i = 3; i < words.size(); ++i) step.text += (i > 3 ? " " : "") + words[i];
   } else if (verb == "screenshot") {
     if (arguments != 1) {
       error = "screenshot takes one file name";

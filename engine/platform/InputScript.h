@@ -5,6 +5,8 @@
 //   at SECONDS tap X Y
 //   at SECONDS drag X1 Y1 X2 Y2 DURATION
 //   at SECONDS back
+//   at SECONDS type TEXT         (the words after it, joined by one blank, typed
+//                                 into the input field that has the focus)
 //   at SECONDS screenshot FILE
 //   at SECONDS quit
 // Parse refuses the whole script at its first malformed line, naming it.
@@ -20,7 +22,7 @@
 
 namespace engine {
 
-enum class InputStepKind { Tap, Drag, Back, Screenshot, Quit };
+enum class InputStepKind { Tap, Drag, Back, Type, Screenshot, Quit };
 
 struct InputStep {
   double at = 0.0;
@@ -29,6 +31,7 @@ struct InputStep {
   glm::vec2 to{0.0f};    // drag end
   double duration = 0.0;  // drag
   std::string file;       // screenshot
+  std::string text;       // type
   int line = 0;
 };
 

@@ -48,6 +48,21 @@ void InputScriptPlayer::PushKey(unsigned type) {
   SDL_PushEvent(&event);
 }
 
+void InputScriptPlayer::PushText(const std::string& text) {
+  // An event holds a little text: send it in pieces cut between characters.
+  const std::size_t room = sizeof(SDL_TextInputEvent::text) - 1;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = std::min(text.size(), at + room);
+    while (end < text.size() && end > at && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = windowId_;
+    text.copy(event.text.text, end - at, at);
+    SDL_PushEvent(&event);
+    at = end;
+  }
+}
+
 void InputScriptPlayer::BeforeFrame(double frameTime) {
   if (backHeld_) {  // the key goes up the frame after it went down
     PushKey(SDL_KEYUP);
@@ -86,6 +101,7 @@ void InputScriptPlayer::BeforeFrame(double frameTime) {
         PushKey(SDL_KEYDOWN);
         backHeld_ = true;
         break;
+      case InputStepKind::Type: PushText(step.text); break;
       case InputStepKind::Screenshot:
       case InputStepKind::Quit: break;
     }

@@ -29,6 +29,7 @@ class InputScriptPlayer {
  private:
   void PushMouse(unsigned type, glm::vec2 at);
   void PushKey(unsigned type);
+  void PushText(const std::string& text);
 
   InputScript script_;
   unsigned windowId_;

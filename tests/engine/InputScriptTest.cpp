@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TempFolder.h"
 
@@ -26,10 +27,11 @@ TEST(InputScriptParseTest, GoodLinesBecomeTimedSteps) {
       "at 1 drag 10 20 300.5 400 0.25\r\n"
       "  at 2 back\n"
       "at 2 screenshot shots/menu.png\n"
+      "at 3 type  hello,   wörld  \n"
       "at 3.75 quit\n");
   ASSERT_TRUE(parsed.script) << parsed.error;
   const auto& steps = parsed.script->steps;
-  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(steps.size(), 6u);
   EXPECT_EQ(steps[0].kind, InputStepKind::Tap);
   EXPECT_DOUBLE_EQ(steps[0].at, 0.5);
   EXPECT_EQ(steps[0].from, glm::vec2(270, 1000));
@@ -41,8 +43,10 @@ TEST(InputScriptParseTest, GoodLinesBecomeTimedSteps) {
   EXPECT_EQ(steps[2].kind, InputStepKind::Back);
   EXPECT_EQ(steps[3].kind, InputStepKind::Screenshot);
   EXPECT_EQ(steps[3].file, "shots/menu.png");
-  EXPECT_EQ(steps[4].kind, InputStepKind::Quit);
-  EXPECT_EQ(steps[4].line, 7);
+  EXPECT_EQ(steps[4].kind, InputStepKind::Type);
+  EXPECT_EQ(steps[4].text, "hello, wörld");
+  EXPECT_EQ(steps[5].kind, InputStepKind::Quit);
+  EXPECT_EQ(steps[5].line, 8);
   EXPECT_TRUE(InputScript::Parse("").script);
 }
 
@@ -65,6 +69,7 @@ TEST(InputScriptParseTest, AMalformedLineIsRefusedByItsNumber) {
       {"at 1 back now", "demo:1: back takes nothing after it"},
       {"at 1 quit 0", "demo:1: quit takes nothing after it"},
       {"at 1 screenshot", "demo:1: screenshot takes one file name"},
+      {"at 1 type", "demo:1: type takes the text to type"},
       {"at 1 screenshot a b", "demo:1: screenshot takes one file name"},
       {"at 1 jump 3 4", "demo:1: unknown step \"jump\": at 1 jump 3 4"},
       {"at 2 tap 1 1\n# fine\nat 1 tap 1 1", "demo:3: the time goes back"},
@@ -115,11 +120,16 @@ TEST(InputScriptRunTest, AScriptPlaysAHeadlessGameLoopAsAPersonWould) {
   int clicks = 0;
   box("Menu", {100, 910, 200, 100}).Owner().AddComponent<Button>().SetClickAction([&] { ++clicks; });
   InputWitness& witness = box("Table", {0, 0, 540, 600}).Owner().AddComponent<InputWitness>();
+  InputField& field = box("Field", {300, 910, 200, 100}).Owner().AddComponent<InputField>();
+  // Longer than one text event holds, cut between the bytes of a character if cut blindly.
+  const std::string typed = "Ünïcödé wörds ärë lönger thän thïrty-öne bytes";
 
   const auto shot = folder / "menu.png";
   auto parsed = InputScript::Parse(
       "at 0.2 tap 200 150\n"          // on the menu button (y from the top)
       "at 0.3 tap 200 960\n"          // on the table, not the button
+      "at 0.35 tap 400 150\n"         // into the field
+      "at 0.4 type " + typed + "\n"
       "at 0.5 drag 100 1000 400 700 0.3\n"
       "at 1.0 back\n"
       "at 1.1 screenshot " + shot.string() + "\n"
@@ -128,6 +138,7 @@ TEST(InputScriptRunTest, AScriptPlaysAHeadlessGameLoopAsAPersonWould) {
   EXPECT_EQ(loop.Run({.fixedStep = true, .inputScript = std::move(parsed.script)}), 0);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(witness.backs, 1);
+  EXPECT_EQ(field.GetText(), typed);
   EXPECT_GT(witness.dragMoves, 3) << "the drag moved over several frames";
   EXPECT_NEAR(witness.dragStart.x, 100, 0.5f);
   EXPECT_NEAR(witness.dragStart.y, 1110 - 1000, 0.5f);

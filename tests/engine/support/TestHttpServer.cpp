@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 namespace engine::testing {
@@ -209,6 +210,13 @@ void TestHttpServer::Serve(int socket) {
       connection.Write(Answer(200, request.body));
     } else if (path == "/redirect") {
       connection.Write(Answer(302, "", true, "Location: /hello\r\n"));
+    } else if (path.rfind("/slow/", 0) == 0) {
+      // Answers 200 after N milliseconds, unless the server stops first.
+      const auto answerAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(path.substr(6)));
+      while (!stopping_ && std::chrono::steady_clock::now() < answerAt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      connection.Write(Answer(200, "slow, but here"));
     } else if (path == "/silent") {
       // Never answers: waits for the client to hang up (or the server to stop).
       if (connection.Read(buffer, sizeof buffer) == 0 && !stopping_) ++abandoned_;

@@ -8,6 +8,7 @@
 //   /stream/N      200 with N bytes, not announced (closed at the end)
 //   /echo          200 with the request's body
 //   /redirect      302 to /hello
+//   /slow/N        200 "slow, but here" after N milliseconds
 //   /silent        reads the request and never answers
 #pragma once
 
