@@ -60,7 +60,7 @@ int Text::ResolvedFontSize() {
   while (lo <= hi) {
     int mid = (lo + hi) / 2;
     glm::ivec2 size = TextLayout::Measure(text_, StyleAt(mid, scale));
-    if (float(size.x) <= box.x + 0.5f && float(size.y) <= box.y + 0.5f) {
+    if (WidthFits(size.x, mid, scale, box.x) && float(size.y) <= box.y + 0.5f) {
       best = mid;
       lo = mid + 1;
     } else {
@@ -71,6 +71,26 @@ int Text::ResolvedFontSize() {
   fitBox_ = key;
   fitSize_ = best;
   return best;
+}
+
+// A wrapped line is filled word by word up to the wrap width and then shaped whole,
+// which may come out a few pixels wider than its words measured apart. When every
+// word fits a line of its own, that is no reason to shrink the text.
+bool Text::WidthFits(int layoutWidth, int size, float scale, float boxWidth) const {
+  if (float(layoutWidth) <= boxWidth + 0.5f) return true;
+  if (!wrap_ || float(layoutWidth) > boxWidth * 1.03f + 2.0f) return false;
+  TextStyle single = StyleAt(size, scale);
+  single.wrapWidth = 0;
+  const std::string_view text = text_;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find_first_of(" \n", start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start && float(TextLayout::Measure(text.substr(start, end - start), single).x) > boxWidth + 0.5f) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
 }
 
 float Text::PreferredWidth() {

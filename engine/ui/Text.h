@@ -59,6 +59,7 @@ class Text : public Graphic {
  private:
   float PixelScale() const;
   TextStyle StyleAt(int size, float scale) const;
+  bool WidthFits(int layoutWidth, int size, float scale, float boxWidth) const;
 
   std::string text_;
   std::string font_ = "Default";

@@ -78,6 +78,38 @@ TEST_F(RenderCanvasTest, NineSliceBordersKeepTheirSizeWhenTheImageGrows) {
   EXPECT_EQ(Pixel(25, 60), kGreen);
 }
 
+TEST_F(RenderCanvasTest, CropToFillCoversTheRectangleKeepingTheFocusedPartOfThePicture) {
+  // A 60 x 60 picture in three bands from the top: red, green, blue (20 px each),
+  // and three columns are what a narrow rectangle crops to.
+  std::vector<std::uint8_t> px(60 * 60 * 4);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) {
+      std::uint8_t* p = &px[(std::size_t(y) * 60 + x) * 4];
+      p[0] = y < 20 ? 255 : 0;
+      p[1] = y >= 20 && y < 40 ? 255 : 0;
+      p[2] = y >= 40 ? 255 : 0;
+      p[3] = 255;
+    }
+  auto bands = SpriteLibrary::Add("bands", 60, 60, px);
+  // Three times as wide as tall: a third of the picture's height shows, unstretched in aspect.
+  Image& wide = Box({0, 100, 150, 50}, glm::vec4(1.0f), nullptr, bands);
+  struct Case {
+    glm::vec2 focus;
+    glm::u8vec4 seen;
+  };
+  for (const Case& c : {Case{{0.5f, 0.0f}, kBlue}, Case{{0.5f, 0.5f}, kGreen}, Case{{0.5f, 1.0f}, kRed}}) {
+    wide.SetCropToFill(true, c.focus);
+    RenderFrame();
+    EXPECT_EQ(Pixel(10, 104), c.seen) << "focus y " << c.focus.y;
+    EXPECT_EQ(Pixel(140, 146), c.seen) << "the whole rectangle is one band";
+  }
+  // Without cropping the three bands are squeezed into it.
+  wide.SetCropToFill(false);
+  RenderFrame();
+  EXPECT_EQ(Pixel(10, 104), kBlue);
+  EXPECT_EQ(Pixel(10, 146), kRed);
+}
+
 TEST_F(RenderCanvasTest, MasksClipAndCanvasGroupsFade) {
   Image& viewport = Box({20, 20, 60, 60}, {0, 0, 0, 0});
   viewport.Owner().AddComponent<RectMask>();
