@@ -37,10 +37,11 @@ struct Configuration {
   klondike::CardFaceType CardFaceType = klondike::CardFaceType::CLASSIC;
   klondike::CardBackType CardBackType = klondike::CardBackType::CLASSIC;
   klondike::BackgroundType BackgroundType = klondike::BackgroundType::DEFAULT;
+  bool WinnableDealsOnly = false;
 
   bool operator==(const Configuration&) const = default;
 };
 JSON_RECORD(Configuration, MoveByTouching, RightHandedMode, SoundEffects, BackgroundMusic, CardFaceType, CardBackType,
-            BackgroundType)
+            BackgroundType, WinnableDealsOnly)
 
 }  // namespace klondike

@@ -103,6 +103,10 @@ void StandInGameScreen::ShowNoMoreTips() { popupHandler_.ShowNoMoreTipsPopup(); 
 
 void StandInGameScreen::ShowNoMoreMovementsToUndo() { popupHandler_.ShowNoMoreMovementsToUndoPopup(); }
 
+void StandInGameScreen::ShowLostTable(int undoPresses, Action undo) {
+  popupHandler_.ShowLostTablePopup(undoPresses, std::move(undo));
+}
+
 // No end-game screen yet: its hand-over completes at once and, after a
 // moment on the finished table, the player is back on the main screen.
 void StandInGameScreen::OnEndGame(Action start, Action end) {

@@ -48,6 +48,7 @@ class StandInGameScreen : public klondike::ScreenEvents,
   void ShowNoMoreValidMovesMagicWand() override;
   void ShowNoMoreTips() override;
   void ShowNoMoreMovementsToUndo() override;
+  void ShowLostTable(int undoPresses, Action undo) override;
   void OnEndGame(Action start, Action end) override;
 
  private:
