@@ -1,14 +1,35 @@
 #include "game/solver/SolverTask.h"
 
+#include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
 
 namespace klondike {
 
+namespace {
+
+void Join(std::thread& worker) {
+  if (worker.joinable()) worker.join();
+}
+
+}  // namespace
+
 SolverTask::~SolverTask() {
   Cancel();
-  for (auto& run : cancelled_) run->worker.join();
+  for (auto& run : cancelled_) Join(run->worker);
+}
+
+void SolverTask::Solve(Run& run, const SolverTable& table, DrawMode drawMode, const SolverBudget& budget) {
+  try {
+    run.outcome = KlondikeSolver::Solve(table, drawMode, budget, &run.cancel);
+  } catch (const std::exception& error) {
+    // Out of memory, most likely: no answer is an honest answer.
+    engine::Log::Warning("The solver stopped: ", error.what());
+    run.outcome = SolveOutcome{};
+  }
+  run.done.store(true, std::memory_order_release);
 }
 
 void SolverTask::Start(SolverTable table, DrawMode drawMode, SolverBudget budget, CompletionAction onComplete) {
@@ -17,23 +38,20 @@ void SolverTask::Start(SolverTable table, DrawMode drawMode, SolverBudget budget
   auto run = std::make_unique<Run>();
   Run* state = run.get();
   onComplete_ = std::move(onComplete);
-  run->worker = std::thread([state, table = std::move(table), drawMode, budget] {
-    try {
-      state->outcome = KlondikeSolver::Solve(table, drawMode, budget, &state->cancel);
-    } catch (const std::exception& error) {
-      // Out of memory, most likely: no answer is an honest answer.
-      engine::Log::Warning("The solver stopped: ", error.what());
-      state->outcome = SolveOutcome{};
-    }
-    state->done.store(true, std::memory_order_release);
-  });
+  try {
+    run->worker = std::thread([state, table, drawMode, budget] { Solve(*state, table, drawMode, budget); });
+  } catch (const std::system_error&) {
+    // A build without threads (a browser's): a short solve here, answered at the next Poll.
+    budget.maxTime = std::min(budget.maxTime, WITHOUT_THREADS_TIME);
+    Solve(*state, table, drawMode, budget);
+  }
   current_ = std::move(run);
 }
 
 bool SolverTask::Poll() {
   JoinFinishedCancelledRuns();
   if (!current_ || !current_->done.load(std::memory_order_acquire)) return false;
-  current_->worker.join();
+  Join(current_->worker);
   const SolveOutcome outcome = std::move(current_->outcome);
   current_.reset();
   // Moved out first: the completion may start the next solve.
@@ -53,7 +71,7 @@ void SolverTask::Cancel() {
 void SolverTask::JoinFinishedCancelledRuns() {
   std::erase_if(cancelled_, [](const std::unique_ptr<Run>& run) {
     if (!run->done.load(std::memory_order_acquire)) return false;
-    run->worker.join();
+    Join(run->worker);
     return true;
   });
 }

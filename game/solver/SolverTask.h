@@ -4,10 +4,13 @@
 // the worker has finished. Cancel stops the search soon and drops the
 // completion; a new Start cancels the solve before it. Neither waits for the
 // worker: finished workers are joined by Poll, and the destructor waits only
-// for cancelled ones to notice (within a few hundred tables).
+// for cancelled ones to notice (within a few hundred tables). Where no thread
+// can be started (a browser build without them), Start solves at once within
+// WITHOUT_THREADS_TIME and Poll answers as usual.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -22,6 +25,8 @@ namespace klondike {
 class SolverTask {
  public:
   using CompletionAction = std::function<void(const SolveOutcome&)>;
+  // Where no thread can be started, the solve runs inside Start, this long at most.
+  static constexpr std::chrono::milliseconds WITHOUT_THREADS_TIME{50};
 
   SolverTask() = default;
   ~SolverTask();
@@ -43,6 +48,7 @@ class SolverTask {
     std::thread worker;
   };
 
+  static void Solve(Run& run, const SolverTable& table, DrawMode drawMode, const SolverBudget& budget);
   void JoinFinishedCancelledRuns();
 
   std::unique_ptr<Run> current_;
