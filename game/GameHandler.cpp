@@ -309,6 +309,7 @@ void GameHandler::ClearGameState() {
   // table being cleared: laying out the next one must not end or offer it.
   StopAllRoutines();
   DropPendingTip();
+  waitingForDeal_.reset();
   links_.solutioner->SetOnAutoCompleteAvailable(nullptr);
   for (Foundation* foundation : links_.tableSpots->Foundations) foundation->SetOnCardAttachedListener(nullptr);
   gameTimeController_->ResetToDefault();
