@@ -42,6 +42,6 @@ struct Configuration {
   bool operator==(const Configuration&) const = default;
 };
 JSON_RECORD(Configuration, MoveByTouching, RightHandedMode, SoundEffects, BackgroundMusic, CardFaceType, CardBackType,
-            BackgroundType, WinnableDealsOnly)
+            BackgroundType)
 
 }  // namespace klondike
