@@ -1,5 +1,6 @@
 #include "game/AutoplayPlanner.h"
 
+#include "engine/core/Log.h"
 #include "game/Card.h"
 #include "game/CardMoveValidator.h"
 #include "game/Deck.h"
@@ -12,13 +13,76 @@
 #include "game/TableBuilder.h"
 #include "game/TableSpots.h"
 #include "game/Waste.h"
+#include "game/solver/LiveTableConverter.h"
 
 namespace klondike {
 
 AutoplayAction AutoplayPlanner::Next() {
+  if (std::optional<AutoplayAction> wait = WaitForSolver()) return *wait;
   ++actions_;
   if (actions_ > MAX_ACTIONS) return {};
-  return Choose();
+  return following_ ? FollowLine() : Choose();
+}
+
+std::optional<AutoplayAction> AutoplayPlanner::WaitForSolver() {
+  if (solverState_ == SolverState::NOT_ASKED) {
+    std::optional<SolverTable> table = LiveTableConverter::Read(*table_.tableSpots);
+    if (!table) {
+      solverState_ = SolverState::ANSWERED;
+      return std::nullopt;
+    }
+    solverState_ = SolverState::ASKING;
+    solver_.Start(*table, table_.services.tableSettings->GetSavedDrawMode(), SolverBudget{},
+                  [this](const SolveOutcome& outcome) {
+                    solverState_ = SolverState::ANSWERED;
+                    following_ = outcome.verdict == SolveVerdict::WINNABLE;
+                    provedLost_ = outcome.verdict == SolveVerdict::LOST;
+                    line_ = outcome.line;
+                  });
+  }
+  if (solverState_ == SolverState::ASKING) solver_.Poll();
+  if (solverState_ == SolverState::ASKING) return AutoplayAction{.kind = AutoplayAction::Kind::WAIT};
+  return std::nullopt;
+}
+
+AutoplayAction AutoplayPlanner::FollowLine() {
+  using Kind = AutoplayAction::Kind;
+  if (table_.solutioner->IsAbleToAutoComplete(*table_.deck)) return {.kind = Kind::AUTO_COMPLETE};
+  if (drawn_ && !undone_) {
+    // The draw is undone, then made again.
+    undone_ = true;
+    --next_;
+    return {.kind = Kind::UNDO};
+  }
+  if (next_ >= line_.size()) {
+    following_ = false;
+    return Choose();
+  }
+  const SolverMove& move = line_[next_];
+  if (move.kind != SolverMoveKind::MOVE) {
+    ++next_;
+    drawn_ = true;
+    return {.kind = Kind::DRAW};
+  }
+  const TableSpots& spots = *table_.tableSpots;
+  TableSpot* origin = LiveTableConverter::SpotOf(spots, move.from);
+  TableSpot* destination = LiveTableConverter::SpotOf(spots, move.to);
+  Card* card = table_.deck->FindCardByName(move.card.ToString());
+  if (!card || card->GetTableSpot() != origin) {
+    engine::Log::Warning("AutoplayPlanner: the table left the solver's line at ", move.ToString());
+    following_ = false;
+    return Choose();
+  }
+  if (moves_ % MOVES_PER_TIP == 0 && !tipShownForMove_) {
+    tipShownForMove_ = true;
+    return {.kind = Kind::TIP};
+  }
+  tipShownForMove_ = false;
+  ++moves_;
+  ++next_;
+  const bool tapGoesThere = origin->GetTopCard() == card &&
+                            table_.solutioner->FindValidMove(*card, PlayerMovementType::SINGLE_TAP) == destination;
+  return {.kind = tapGoesThere ? Kind::TAP : Kind::MOVE, .card = card, .destination = destination};
 }
 
 AutoplayAction AutoplayPlanner::Choose() {
@@ -39,7 +103,8 @@ AutoplayAction AutoplayPlanner::Choose() {
 
   AutoplayAction move = FindMove();
   if (move.card) {
-    if (moves_ % MOVES_PER_TIP == 0 && !tipShownForMove_) {
+    // On a lost deal the tip only says so, which changes nothing on the table.
+    if (moves_ % MOVES_PER_TIP == 0 && !tipShownForMove_ && !provedLost_) {
       tipShownForMove_ = true;
       return {.kind = Kind::TIP};
     }
@@ -129,6 +194,7 @@ void AutoplayPlanner::PlayDirectly(const AutoplayAction& action, const Table& ta
       handler.StartAutoComplete();
       return;
     case Kind::GIVE_UP:
+    case Kind::WAIT:
       return;
   }
 }

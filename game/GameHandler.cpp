@@ -1,5 +1,8 @@
 #include "game/GameHandler.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,9 @@
 #include "game/Stock.h"
 #include "game/TableSnapshot.h"
 #include "game/TableSpots.h"
+#include "game/ITableSettings.h"
+#include "game/solver/LiveTableConverter.h"
+#include "game/solver/UndoHistory.h"
 #include "persistence/ConfigurationPreferences.h"
 #include "persistence/Preferences.h"
 #include "persistence/StatsHandler.h"
@@ -92,7 +98,12 @@ void GameHandler::Start() {
   Owner().SetActive(false);
 }
 
-void GameHandler::Update() { services_.gameScreenView->UpdateTimerText(gameTimeController_->CurrentTime()); }
+void GameHandler::Update() {
+  services_.gameScreenView->UpdateTimerText(gameTimeController_->CurrentTime());
+  honestHint_.Poll();
+  winnableDeals_.Poll();
+  if (waitingForDeal_) StartGameWithSeed(*waitingForDeal_);
+}
 
 void GameHandler::OnDestroy() { AutoComplete::SetTriggerAction(nullptr); }
 
@@ -101,8 +112,27 @@ void GameHandler::OnDestroy() { AutoComplete::SetTriggerAction(nullptr); }
 // ============================================================================
 
 void GameHandler::StartGame(ScreenID screenId, PlayerMode) {
-  Deck::GenerateGameSeed();
-  PrepareGame(MatchTrigger::MATCH_START, screenId, std::nullopt);
+  // A seed chosen for the match (debugging, tests) is dealt as it is.
+  if (!ConfigurationPreferences().GetConfiguration().WinnableDealsOnly || Deck::ChoosenGameSeed() > 0) {
+    Deck::GenerateGameSeed();
+    PrepareGame(MatchTrigger::MATCH_START, screenId, std::nullopt);
+    return;
+  }
+  StartGameWithSeed(screenId);
+}
+
+// Winnable deals only: the seed kept ready, else the table waits as it is,
+// input off, until the search has proved one (the first match, mostly).
+void GameHandler::StartGameWithSeed(ScreenID screenId) {
+  waitingForDeal_.reset();
+  if (std::optional<std::int32_t> seed = winnableDeals_.Take(links_.tableSpots->Settings().GetSavedDrawMode())) {
+    Deck::SetGameSeed(*seed);
+    PrepareGame(MatchTrigger::MATCH_START, screenId, std::nullopt);
+    return;
+  }
+  services_.inputSwitches->DisableUIInput();
+  services_.inputSwitches->DisableCardInput();
+  waitingForDeal_ = screenId;
 }
 
 void GameHandler::NewGame(ScreenID screenId) {
@@ -278,6 +308,8 @@ void GameHandler::ClearGameState() {
   // A pending end routine and the callbacks that answer attaches belong to the
   // table being cleared: laying out the next one must not end or offer it.
   StopAllRoutines();
+  DropPendingTip();
+  waitingForDeal_.reset();
   links_.solutioner->SetOnAutoCompleteAvailable(nullptr);
   for (Foundation* foundation : links_.tableSpots->Foundations) foundation->SetOnCardAttachedListener(nullptr);
   gameTimeController_->ResetToDefault();
@@ -301,6 +333,97 @@ void GameHandler::ClearGamePreferences() {
 // ============================================================================
 
 void GameHandler::UseTip(Action onComplete) {
+  DropPendingTip();
+  std::optional<SolverTable> table = LiveTableConverter::Read(*links_.tableSpots);
+  if (!table) {
+    ShowUsualTip(std::move(onComplete));
+    return;
+  }
+  std::vector<SolverTable> tables =
+      UndoHistory::Tables(*table, playerMovementHandler_->GetAllMovements(), MAX_UNDO_PRESSES_CHECKED);
+  pendingTipEnd_ = std::move(onComplete);
+  auto self = WeakSelf<GameHandler>();
+  honestHint_.Ask(std::move(tables), links_.tableSpots->Settings().GetSavedDrawMode(),
+                  [self, asked = *table](const HintAnswer& answer) {
+                    auto handler = self.lock();
+                    if (!handler) return;
+                    Action end = std::move(handler->pendingTipEnd_);
+                    handler->pendingTipEnd_ = nullptr;
+                    handler->OnHintAnswer(answer, asked, std::move(end));
+                  });
+}
+
+void GameHandler::DropPendingTip() {
+  if (!honestHint_.IsAsking()) return;
+  honestHint_.Cancel();
+  Action end = std::move(pendingTipEnd_);
+  pendingTipEnd_ = nullptr;
+  if (end) end();
+}
+
+void GameHandler::OnHintAnswer(const HintAnswer& answer, const SolverTable& asked, Action onComplete) {
+  // The table moved on while the solver thought (it should not: input is off).
+  if (LiveTableConverter::Read(*links_.tableSpots) != asked) {
+    ShowUsualTip(std::move(onComplete));
+    return;
+  }
+  switch (answer.kind) {
+    case HintAnswer::Kind::WIN:
+      ShowSolverTip(answer.firstMove, std::move(onComplete));
+      return;
+    case HintAnswer::Kind::LOST: {
+      engine::Log::Info("GameHandler: the table is lost; ", answer.undoPresses,
+                        " presses of undo lead back to a winnable one");
+      if (onComplete) onComplete();
+      auto self = WeakSelf<GameHandler>();
+      const int presses = answer.undoPresses;
+      services_.gameScreenEvents->ShowLostTable(presses, [self, presses] {
+        if (auto handler = self.lock()) handler->UndoPresses(presses);
+      });
+      return;
+    }
+    case HintAnswer::Kind::NONE:
+      ShowUsualTip(std::move(onComplete));
+      return;
+  }
+}
+
+// The first move of a winning line: the cards it carries, or the stock.
+void GameHandler::ShowSolverTip(const SolverMove& move, Action onComplete) {
+  GameScoreHandler& score = *links_.gameScoreHandler;
+  if (move.kind != SolverMoveKind::MOVE) {
+    score.OnActivateTip();
+    playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::TIP));
+    SaveGame();
+    links_.matchAnimation->ShowStockTip(*links_.tableSpots->StockSpot, std::move(onComplete));
+    return;
+  }
+  TableSpot* origin = LiveTableConverter::SpotOf(*links_.tableSpots, move.from);
+  TableSpot* destination = LiveTableConverter::SpotOf(*links_.tableSpots, move.to);
+  const std::vector<Card*> onOrigin = origin->GetAllAttachedCards();
+  auto base = std::find_if(onOrigin.begin(), onOrigin.end(),
+                           [&move](const Card* card) { return LiveTableConverter::CardOf(*card) == move.card; });
+  if (base == onOrigin.end()) {
+    ShowUsualTip(std::move(onComplete));
+    return;
+  }
+  // Top first, as the tip lists them.
+  std::vector<Card*> cards(onOrigin.rbegin(), std::make_reverse_iterator(base));
+  score.OnActivateTip();
+  SaveGame();
+  playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::TIP));
+  links_.matchAnimation->ShowCardTip(cards, *destination, std::move(onComplete));
+}
+
+void GameHandler::UndoPresses(int presses) {
+  if (presses <= 0) return;
+  auto self = WeakSelf<GameHandler>();
+  UseUndo([self, presses] {
+    if (auto handler = self.lock()) handler->UndoPresses(presses - 1);
+  });
+}
+
+void GameHandler::ShowUsualTip(Action onComplete) {
   GameScoreHandler& score = *links_.gameScoreHandler;
   TableSpot* destination = nullptr;
   const std::vector<Card*> cards = links_.solutioner->FindTip(destination);
@@ -326,6 +449,7 @@ void GameHandler::UseTip(Action onComplete) {
 }
 
 void GameHandler::UseMagicWand(Action animationEndAction) {
+  DropPendingTip();
   TableSpot* destination = nullptr;
   Card* card = links_.solutioner->FindMagicMove(destination);
   if (!card || !destination) {
@@ -349,7 +473,8 @@ void GameHandler::UseMagicWand(Action animationEndAction) {
   });
 }
 
-void GameHandler::UseUndo() {
+void GameHandler::UseUndo(Action onComplete) {
+  DropPendingTip();
   const PlayerMovement* last = playerMovementHandler_->GetLastMovementToUndo();
   if (!last) {
     services_.gameScreenEvents->ShowNoMoreMovementsToUndo();
@@ -361,13 +486,14 @@ void GameHandler::UseUndo() {
   switches->DisableUIInput();
   switches->DisableCardInput();
   auto self = WeakSelf<GameHandler>();
-  playerMovementHandler_->UndoMovement([self, switches] {
+  playerMovementHandler_->UndoMovement([self, switches, end = std::move(onComplete)] {
     if (auto handler = self.lock()) {
       handler->SaveGame();
       handler->services_.gameScreenView->UpdateMovementsText(handler->links_.gameScoreHandler->GetCurrentMovements());
     }
     switches->EnableUIInput();
     switches->EnableCardInput();
+    if (end) end();
   });
   if (undoesMagicWand) {
     const int used = CountMovements(PlayerMovementType::MAGIC_WAND);

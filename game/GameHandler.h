@@ -30,6 +30,8 @@
 #include "game/PlayerMode.h"
 #include "game/PlayerMovementType.h"
 #include "game/ScreenID.h"
+#include "game/solver/HonestHint.h"
+#include "game/solver/WinnableDeals.h"
 #include "persistence/MatchResults.h"
 #include "persistence/SavedGame.h"
 
@@ -86,9 +88,16 @@ class GameHandler : public engine::Component, public IGameTimeLimit {
   void RestartGame(ScreenID screenId);
 
   // --- tools (the game screen gates them and switches input around them) ---
+  // How many undo presses back the honest tip looks for a table still winnable.
+  static constexpr int MAX_UNDO_PRESSES_CHECKED = 60;
+  // The solver answers first, off the main thread: a proved win shows the first
+  // move of a winning line; a proved loss is said plainly, with the offer to
+  // undo back to the last table still winnable; no proof in time gives the
+  // usual tip. onComplete runs once, when the tip or the notice is shown.
   void UseTip(Action onComplete);
   void UseMagicWand(Action animationEndAction);
-  void UseUndo();
+  // onComplete runs when the table is back at rest (not when nothing was undone).
+  void UseUndo(Action onComplete = nullptr);
   void StartAutoComplete();
   void SetAutoCompleteButtonEnable(bool enable);
   // Fewer than three magic-wand moves in the movement list.
@@ -133,6 +142,13 @@ class GameHandler : public engine::Component, public IGameTimeLimit {
   void OnDestroy() override;
 
  private:
+  void StartGameWithSeed(ScreenID screenId);
+  void ShowUsualTip(Action onComplete);
+  void OnHintAnswer(const HintAnswer& answer, const SolverTable& asked, Action onComplete);
+  void ShowSolverTip(const SolverMove& move, Action onComplete);
+  void UndoPresses(int presses);
+  // A tip waiting for the solver ends (its completion runs) before anything else changes the table.
+  void DropPendingTip();
   void PrepareGame(const std::string& triggerName, ScreenID screenId, std::optional<TriggerParameterMap> params);
   void StartOpeningShow();
   void OnMatchReady();
@@ -150,6 +166,11 @@ class GameHandler : public engine::Component, public IGameTimeLimit {
   MatchServices services_;
   GameTimeController* gameTimeController_ = nullptr;
   PlayerMovementHandler* playerMovementHandler_ = nullptr;
+  HonestHint honestHint_;
+  Action pendingTipEnd_;
+  WinnableDeals winnableDeals_;
+  // A new match waits for a proved seed (winnable deals only).
+  std::optional<ScreenID> waitingForDeal_;
 };
 
 }  // namespace klondike

@@ -21,6 +21,9 @@ class IGameScreenEvents {
   virtual void ShowNoMoreValidMovesMagicWand() = 0;
   virtual void ShowNoMoreTips() = 0;
   virtual void ShowNoMoreMovementsToUndo() = 0;
+  // The tip found the table lost: says so and, when undoPresses > 0, offers
+  // to undo that many moves back to the last table still winnable (undo).
+  virtual void ShowLostTable(int undoPresses, Action undo) = 0;
   // The transition to the end-game screen: start runs when its animation
   // starts, end when it ends.
   virtual void OnEndGame(Action start, Action end) = 0;

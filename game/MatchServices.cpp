@@ -43,6 +43,7 @@ class NoGameScreenEvents : public IGameScreenEvents {
   void ShowNoMoreValidMovesMagicWand() override {}
   void ShowNoMoreTips() override {}
   void ShowNoMoreMovementsToUndo() override {}
+  void ShowLostTable(int, Action) override {}
   // A transition of no length: it starts and ends at once.
   void OnEndGame(Action start, Action end) override {
     if (start) start();

@@ -32,6 +32,7 @@ class TableSpots : public engine::Component {
   std::array<Pile*, TOTAL_PILES> Piles{};
 
   void SetTableSettings(const ITableSettings* settings) { settings_ = settings; }
+  const ITableSettings& Settings() const { return *settings_; }
 
   // The foundations, then the piles, then the stock, then the waste.
   std::vector<TableSpot*> GetAllTableSpots() const;

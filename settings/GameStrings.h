@@ -32,6 +32,9 @@ struct GameStrings {
   std::string NoMoreMovementsLeftMagicWandPopupMessage;
   std::string NoMoreTipsPopupMessage;
   std::string NoMoreMovementsToUndoPopupMessage;
+  // The tip on a table that can no longer be won; with {0}, the undo offer.
+  std::string LostTablePopupMessage;
+  std::string LostTableUndoPopupMessage;
   std::string SavedGamePopupTitle;
   std::string SavedGamePopupMessage;
   std::string ResetStatsPopupTitle;
@@ -122,6 +125,7 @@ JSON_RECORD(GameStrings, MoreGames, PlaySingleplayer, QuitApplicationPopupTitle,
             AutoCompletePopupTitle, AutoCompletePopupMessage, NoPointsToUseMagicWandPopupMessage,
             NoPointsToUseTipMessage, NoPointsToUseUndoPopupMessage, NoPointsToReplenishPopupMessage,
             NoMoreMovementsLeftMagicWandPopupMessage, NoMoreTipsPopupMessage, NoMoreMovementsToUndoPopupMessage,
+            LostTablePopupMessage, LostTableUndoPopupMessage,
             SavedGamePopupTitle, SavedGamePopupMessage, ResetStatsPopupTitle, ResetStatsPopupMessage, WarningPopupTitle,
             GameRatingPopupTitle, GameRatingPopupSubTitle, GameRatingPopupYes, GameRatingPopupNo,
             SendSuggestionPopupTitle, SendSuggestionPopupSubTitle, SendSuggestionPopupMessage, SendSuggestionPopupYes,

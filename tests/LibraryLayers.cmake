@@ -1,6 +1,7 @@
 # Fails when a folder's sources include a folder that is not below it in
 # FOLDERS (bottom layer first); game/animations/ counts as the animation
-# library's. Run by CTest as the test LibraryLayers:
+# library's, and tools/solver_stats/ (a developer's command on top of the
+# game, not a generator the build runs) as the app's. Run by CTest as the test LibraryLayers:
 #   cmake -DSOURCE_DIR=<checkout> "-DFOLDERS=engine;...;app" -P LibraryLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(below "")
@@ -12,6 +13,11 @@ foreach(folder ${FOLDERS})
   elseif(folder STREQUAL "animation")
     file(GLOB_RECURSE motions ${SOURCE_DIR}/game/animations/*.h ${SOURCE_DIR}/game/animations/*.cpp)
     list(APPEND sources ${motions})
+  elseif(folder STREQUAL "tools")
+    list(FILTER sources EXCLUDE REGEX "/tools/solver_stats/")
+  elseif(folder STREQUAL "app")
+    file(GLOB_RECURSE commands ${SOURCE_DIR}/tools/solver_stats/*.h ${SOURCE_DIR}/tools/solver_stats/*.cpp)
+    list(APPEND sources ${commands})
   endif()
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^#include \"[a-z_]+/")

@@ -39,6 +39,7 @@ void LoggedScreens::ShowAutoCompletePopup() { Say("auto-complete offered"); }
 void LoggedScreens::ShowNoMoreValidMovesMagicWand() { Say("the magic wand has no move"); }
 void LoggedScreens::ShowNoMoreTips() { Say("no more tips"); }
 void LoggedScreens::ShowNoMoreMovementsToUndo() { Say("nothing to undo"); }
+void LoggedScreens::ShowLostTable(int undoPresses, Action) { Say("the table is lost; undo ", undoPresses, " back"); }
 void LoggedScreens::OnEndGame(Action start, Action end) {
   Say("to the end-game screen");
   if (start) start();

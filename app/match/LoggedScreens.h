@@ -40,6 +40,7 @@ class LoggedScreens : public klondike::IGameScreenView,
   void ShowNoMoreValidMovesMagicWand() override;
   void ShowNoMoreTips() override;
   void ShowNoMoreMovementsToUndo() override;
+  void ShowLostTable(int undoPresses, Action undo) override;
   void OnEndGame(Action start, Action end) override;
 
   // --- the end-game screen's events ---

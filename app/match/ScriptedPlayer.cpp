@@ -49,6 +49,7 @@ const char* KindName(Kind kind) {
     case Kind::UNDO: return "undo";
     case Kind::AUTO_COMPLETE: return "auto-complete";
     case Kind::GIVE_UP: return "give up";
+    case Kind::WAIT: return "wait";
   }
   return "?";
 }
@@ -70,6 +71,10 @@ engine::Routine ScriptedPlayer::Play() {
     }
     co_await engine::WaitForSeconds{think};
     AutoplayAction action = planner_.Next();
+    while (action.kind == Kind::WAIT) {
+      co_await engine::NextFrame{};
+      action = planner_.Next();
+    }
     if (action.kind == Kind::GIVE_UP) {
       Finish(false);
       co_return;

@@ -235,6 +235,8 @@ const std::map<std::string, std::function<void(klondike::PopupHandler&)>>& Popup
       {"no-tips", [](PopupHandler& p) { p.ShowNoMoreTipsPopup(); }},
       {"no-undo", [](PopupHandler& p) { p.ShowNoMoreMovementsToUndoPopup(); }},
       {"no-wand", [](PopupHandler& p) { p.ShowNoMoreValidMovementsLeftMagicWandPopup(); }},
+      {"lost-table", [](PopupHandler& p) { p.ShowLostTablePopup(4, {}); }},
+      {"lost-deal", [](PopupHandler& p) { p.ShowLostTablePopup(0, {}); }},
       {"debug", [](PopupHandler& p) { p.ShowDebugModePopup({}); }},
       {"loading", [](PopupHandler& p) { p.SetLoadingVisibility(true); }},
       {"rating", [](PopupHandler& p) { p.ShowRatingPopup(klondike::ScreenID::MAIN); }},

@@ -248,6 +248,10 @@ void GameScreenEvents::ShowNoMoreTips() { popupHandler_.ShowNoMoreTipsPopup(); }
 
 void GameScreenEvents::ShowNoMoreMovementsToUndo() { popupHandler_.ShowNoMoreMovementsToUndoPopup(); }
 
+void GameScreenEvents::ShowLostTable(int undoPresses, Action undo) {
+  popupHandler_.ShowLostTablePopup(undoPresses, std::move(undo));
+}
+
 void GameScreenEvents::ShowRestartPopup(Action action) { popupHandler_.ShowRestartGamePopup(std::move(action)); }
 
 void GameScreenEvents::ShowStartNewGamePopup(Action action) { popupHandler_.ShowStartNewGamePopup(std::move(action)); }

@@ -90,6 +90,7 @@ class GameScreenEvents : public ScreenEvents,
   void ShowNoMoreValidMovesMagicWand() override;
   void ShowNoMoreTips() override;
   void ShowNoMoreMovementsToUndo() override;
+  void ShowLostTable(int undoPresses, Action undo) override;
   void ShowRestartPopup(Action action);
   void ShowStartNewGamePopup(Action action);
   void ShowAbandonPopup(Action action, ScreenID screenID);

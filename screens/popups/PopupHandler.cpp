@@ -9,6 +9,7 @@
 #include "screens/popups/BasePopup.h"
 #include "screens/popups/LoadingPopup.h"
 #include "screens/popups/NoMoreMovementsToUndoPopup.h"
+#include "screens/popups/LostTablePopup.h"
 #include "screens/popups/NoMoreTipsPopup.h"
 #include "screens/popups/NoMovementstMagicWandPopup.h"
 #include "screens/popups/QuitApplicationPopup.h"
@@ -72,6 +73,14 @@ void PopupHandler::ShowNoMoreTipsPopup() {
 
 void PopupHandler::ShowNoMoreMovementsToUndoPopup() {
   Show(std::make_shared<NoMoreMovementsToUndoPopup>(LayoutOrDie(layouts_.okPopup, "ok")));
+}
+
+void PopupHandler::ShowLostTablePopup(int undoPresses, Action undo) {
+  if (undoPresses > 0) {
+    Show(std::make_shared<LostTablePopup>(LayoutOrDie(layouts_.yesNoPopup, "yes/no"), undoPresses), std::move(undo));
+  } else {
+    Show(std::make_shared<LostTablePopup>(LayoutOrDie(layouts_.okPopup, "ok"), 0));
+  }
 }
 
 void PopupHandler::ShowNoMoreValidMovementsLeftMagicWandPopup() {

@@ -61,6 +61,8 @@ class PopupHandler : public engine::Component {
   void ShowNoMoreTipsPopup();
   void ShowNoMoreMovementsToUndoPopup();
   void ShowNoMoreValidMovementsLeftMagicWandPopup();
+  // The tip's notice on a lost table; with undoPresses > 0 its yes runs undo.
+  void ShowLostTablePopup(int undoPresses, Action undo);
   void ShowDebugModePopup(DebugModePopup::ConfirmAction confirmAction);
   // Through the factories; logged and skipped while none is set.
   void ShowRatingPopup(ScreenID screenID);

@@ -161,7 +161,6 @@ class GameEndToEndTest : public ::testing::Test {
 struct Deal {
   int seed;
   int drawCount;
-  bool usesMagicWand;
 };
 
 class WonDeals : public GameEndToEndTest, public ::testing::WithParamInterface<Deal> {};
@@ -181,7 +180,7 @@ TEST_P(WonDeals, AreWonFromAnEmptyDataFolderAndLeaveTheirRecords) {
   EXPECT_GT(stats->FewestMovements, 0);
   EXPECT_EQ(stats->VictoriesWithoutTip, 0) << "the player asks for tips";
   EXPECT_EQ(stats->VictoriesWithoutUndo, 0) << "the player undoes once";
-  EXPECT_EQ(stats->VictoriesWithoutMagicWand, deal.usesMagicWand ? 0 : 1);
+  EXPECT_EQ(stats->VictoriesWithoutMagicWand, 1) << "the solver's line needs no wand";
   EXPECT_FALSE(store.HasKey(SAVED_GAME)) << "no resume of a finished match";
   EXPECT_FALSE(store.HasKey(PLAYER_MOVEMENTS));
 
@@ -200,7 +199,7 @@ TEST_P(WonDeals, AreWonFromAnEmptyDataFolderAndLeaveTheirRecords) {
   EXPECT_EQ(end->params.at("movements"), std::to_string(stats->FewestMovements));
   EXPECT_EQ(end->params.at("undo"), "1");
   EXPECT_NE(end->params.at("hint"), "0");
-  EXPECT_EQ(end->params.at("magic_wand") != "0", deal.usesMagicWand);
+  EXPECT_EQ(end->params.at("magic_wand"), "0");
   EXPECT_EQ(end->params.count("magic_wand_click"), 1u);
   EXPECT_LT(IndexOf(triggers, "match_start"), IndexOf(triggers, "auto_complete"));
   EXPECT_LT(IndexOf(triggers, "auto_complete"), IndexOf(triggers, "match_end"));
@@ -208,8 +207,7 @@ TEST_P(WonDeals, AreWonFromAnEmptyDataFolderAndLeaveTheirRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDrawModes, WonDeals,
-                         ::testing::Values(Deal{10, 1, false}, Deal{24, 1, true}, Deal{10, 3, false},
-                                           Deal{24, 3, true}),
+                         ::testing::Values(Deal{10, 1}, Deal{24, 1}, Deal{10, 3}, Deal{24, 3}),
                          [](const ::testing::TestParamInfo<Deal>& info) {
                            return "Seed" + std::to_string(info.param.seed) + "Draw" +
                                   std::to_string(info.param.drawCount);
@@ -224,9 +222,9 @@ TEST_F(GameEndToEndTest, AMatchKilledMidwayIsResumedIdenticallyAndFinished) {
     Game game(Autoplay(10, 3, {"--vegas", "on"}));
     int actions = 0;
     while (auto line = game.ReadLine()) {
-      if (line->find("autoplay: drag") != std::string::npos && ++actions == 25) break;
+      if (line->find("autoplay: drag") != std::string::npos && ++actions == 6) break;
     }
-    ASSERT_EQ(actions, 25);
+    ASSERT_EQ(actions, 6);
     game.Kill();
   }
   std::optional<klondike::SavedGame> stored;
@@ -270,14 +268,15 @@ TEST_F(GameEndToEndTest, AMatchKilledMidwayIsResumedIdenticallyAndFinished) {
   EXPECT_LT(IndexOf(triggers, "match_continue"), IndexOf(triggers, "match_end"));
 }
 
+// Seed 30 cannot be won drawing one.
 TEST_F(GameEndToEndTest, ADealThePlayerCannotFinishEndsWithStatusThreeAndStaysSaved) {
-  Game game(Autoplay(1, 1));
+  Game game(Autoplay(30, 1));
   EXPECT_EQ(game.Wait(), 3);
   engine::PreferenceStore store(folder_ / "preferences.db");
   EXPECT_FALSE(store.HasKey(STATS));
   const auto saved = ReadRecord<klondike::SavedGame>(store, SAVED_GAME);
   ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->GameSeed, 1);
+  EXPECT_EQ(saved->GameSeed, 30);
 }
 
 // The first deal of a launch: another one on every launch, the same one on

@@ -1,9 +1,14 @@
-// The scripted player's choices, played directly on the instant table: the
-// deals the end-to-end runs use are won in both draw modes, with the tools
-// used along the way, and a hopeless table makes it give up.
+// The scripted player's choices, played directly on the instant table: every
+// deal the solver proves winnable is won by following its line, in both draw
+// modes, with the tools used along the way; a lost deal makes it give up.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "game/AutoplayPlanner.h"
+#include "game/solver/KlondikeSolver.h"
+#include "game/solver/SeedDeal.h"
 #include "tests/game/TableFixture.h"
 
 namespace klondike::testing {
@@ -11,6 +16,7 @@ namespace {
 
 struct Outcome {
   bool won = false;
+  bool followedLine = false;
   int actions = 0;
   int tips = 0;
   int wands = 0;
@@ -30,6 +36,11 @@ Outcome PlayWholeMatch(int seed, DrawMode mode) {
     if (t.spots->AreFoundationsComplete()) break;
     const AutoplayAction action = planner.Next();
     using Kind = AutoplayAction::Kind;
+    if (action.kind == Kind::WAIT) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    outcome.followedLine = outcome.followedLine || planner.FollowsWinningLine();
     if (action.kind == Kind::GIVE_UP) {
       outcome.actions = planner.ActionsChosen();
       return outcome;
@@ -46,26 +57,42 @@ Outcome PlayWholeMatch(int seed, DrawMode mode) {
 }
 
 // The deals the end-to-end runs of the game play through its input.
-TEST(AutoplayPlannerTest, TheEndToEndDealsAreWonWithTheToolsUsedOnTheWay) {
+TEST(AutoplayPlannerTest, TheEndToEndDealsAreWonOnTheSolversLineWithTheToolsUsedOnTheWay) {
   struct Case {
     int seed;
     DrawMode mode;
-    int wands;
   };
-  for (const Case& c : {Case{10, DrawMode::ONE, 0}, Case{24, DrawMode::ONE, 3}, Case{10, DrawMode::THREE, 0},
-                        Case{24, DrawMode::THREE, 1}}) {
+  for (const Case& c : {Case{10, DrawMode::ONE}, Case{24, DrawMode::ONE}, Case{10, DrawMode::THREE},
+                        Case{24, DrawMode::THREE}}) {
     const std::string what = "seed " + std::to_string(c.seed) + (c.mode == DrawMode::ONE ? ", draw one" : ", draw three");
     const Outcome outcome = PlayWholeMatch(c.seed, c.mode);
     EXPECT_TRUE(outcome.won) << what;
+    EXPECT_TRUE(outcome.followedLine) << what;
     EXPECT_GT(outcome.tips, 0) << what;
     EXPECT_EQ(outcome.undos, 1) << what;
-    EXPECT_EQ(outcome.wands, c.wands) << what;
+    EXPECT_EQ(outcome.wands, 0) << what;
   }
 }
 
-TEST(AutoplayPlannerTest, AStuckDealIsGivenUpOnceTheLastWandIsSpent) {
-  const Outcome outcome = PlayWholeMatch(1, DrawMode::ONE);
+TEST(AutoplayPlannerTest, EveryDealProvedWinnableIsWon) {
+  SeedDeal dealer;
+  int proved = 0;
+  for (DrawMode mode : {DrawMode::ONE, DrawMode::THREE}) {
+    for (int seed = 1; seed <= 30; ++seed) {
+      const SolveOutcome solved = KlondikeSolver::Solve(dealer.Deal(seed), mode, {.maxNodes = 200'000});
+      if (solved.verdict != SolveVerdict::WINNABLE) continue;
+      ++proved;
+      EXPECT_TRUE(PlayWholeMatch(seed, mode).won) << "seed " << seed << (mode == DrawMode::ONE ? ", draw one" : ", draw three");
+    }
+  }
+  EXPECT_GT(proved, 40);
+}
+
+// Seed 30 cannot be won drawing one: the planner plays on what the table shows.
+TEST(AutoplayPlannerTest, ALostDealIsGivenUpOnceTheLastWandIsSpent) {
+  const Outcome outcome = PlayWholeMatch(30, DrawMode::ONE);
   EXPECT_FALSE(outcome.won);
+  EXPECT_FALSE(outcome.followedLine);
   EXPECT_EQ(outcome.wands, 3);
   EXPECT_LT(outcome.actions, AutoplayPlanner::MAX_ACTIONS);
 }

@@ -3,8 +3,10 @@
 // triggers, the saves, the tools, leaving, the end routine and the banner rule.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -43,6 +45,16 @@ class MatchTest : public ::testing::Test {
     t_->table.gameHandlerObject->SetActive(true);
   }
   GameHandler& handler() { return *t_->gameHandler; }
+  // A tip on a whole table answers a few frames later, once the solver has read it.
+  void UseTipAndWait() {
+    int done = 0;
+    handler().UseTip([&done] { ++done; });
+    for (int i = 0; i < 10'000 && done == 0; ++i) {
+      t_->Tick();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_EQ(done, 1);
+  }
   GameTimeController& timer() { return *t_->table.gameTimeController; }
   MatchDoubles& d() { return *doubles_; }
 
@@ -207,7 +219,7 @@ TEST_F(MatchTest, AResumedMatchKeepsItsTableScoreMovementsTimeSeedWandPressesAnd
   for (int i = 0; i < 4; ++i) t_->TouchStock();
   if (auto move = AnyMove()) t_->PlayMove(*move->card, *move->destination, PlayerMovementType::DRAG_AND_DROP);
   handler().UseMagicWand(nullptr);
-  handler().UseTip(nullptr);
+  UseTipAndWait();
   t_->TouchStock();
   handler().MagicWandClicks = 5;
   t_->RunFor(65.0f);
@@ -319,7 +331,7 @@ TEST_F(MatchTest, TheGameIsSavedAtEveryMomentOfTheMatch) {
   t_->TouchStock();
   ASSERT_EQ(t_->movements->GetAllMovements().back().playerMovementType, PlayerMovementType::REPLENISH);
   EXPECT_EQ(Stored(), Live()) << "a replenish";
-  handler().UseTip(nullptr);
+  UseTipAndWait();
   EXPECT_EQ(Stored(), Live()) << "a tip";
   handler().UseMagicWand(nullptr);
   ASSERT_EQ(t_->movements->GetAllMovements(PlayerMovementType::MAGIC_WAND).size(), 1u);
@@ -402,7 +414,7 @@ TEST_F(MatchTest, UndoSwitchesInputOffUntilTheTableIsBack) {
 // glint), a tool's cost from the tool's icon, a pile's turned card from it.
 TEST_F(MatchTest, TheScoreBalloonStartsWhereThePointsCameFrom) {
   StartNew(77);
-  handler().UseTip(nullptr);
+  UseTipAndWait();
   EXPECT_EQ(d().balloon.starts.back().origin, d().view.TipIconPosition());
   handler().UseMagicWand(nullptr);
   EXPECT_EQ(d().balloon.starts.back().origin, d().view.MagicWandIconPosition());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -71,6 +72,9 @@ struct RecordingScreenEvents : IGameScreenEvents {
   void ShowNoMoreValidMovesMagicWand() override { ++noWandMove; }
   void ShowNoMoreTips() override { ++noTips; }
   void ShowNoMoreMovementsToUndo() override { ++nothingToUndo; }
+  // The last lost-table notice: its undo presses and its undo.
+  std::vector<std::pair<int, Action>> lostTables;
+  void ShowLostTable(int undoPresses, Action undo) override { lostTables.emplace_back(undoPresses, std::move(undo)); }
   void OnEndGame(Action start, Action end) override {
     ++endGames;
     start();
@@ -136,6 +140,17 @@ struct RecordingShows : InstantMatchAnimation {
                                                   std::move(end));
   }
   void ShowCardGlint(glm::vec3 position) override { glints.push_back(position); }
+  // The tips shown: a card tip's cards (top first) and destination; stock tips.
+  std::vector<std::pair<std::vector<Card*>, TableSpot*>> cardTips;
+  int stockTips = 0;
+  void ShowCardTip(std::vector<Card*> cards, TableSpot& destination, Action end) override {
+    cardTips.emplace_back(cards, &destination);
+    InstantMatchAnimation::ShowCardTip(std::move(cards), destination, std::move(end));
+  }
+  void ShowStockTip(Stock& stock, Action end) override {
+    ++stockTips;
+    InstantMatchAnimation::ShowStockTip(stock, std::move(end));
+  }
 };
 
 struct MatchDoubles {

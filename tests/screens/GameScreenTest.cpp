@@ -6,6 +6,9 @@
 // main screen and the hand-over of a won one.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <algorithm>
 
 #include "GameScreenTestSupport.h"
@@ -61,6 +64,11 @@ TEST_F(GameScreenTest, AToolPressWhileACardMovesDoesNothingAndStillUsesUpTheInte
   EXPECT_EQ(MovementsOf(PlayerMovementType::TIP), 0u) << "within half a second of the refused press";
   WaitOutTheGate();
   Tap("TipButton");
+  // The solver reads the table on its worker first.
+  for (int i = 0; i < 10'000 && !klondike::InputChecker::IsUIInputEnabled(); ++i) {
+    RunFor(1.0f / 60.0f);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
   EXPECT_EQ(MovementsOf(PlayerMovementType::TIP), 1u);
   EXPECT_TRUE(klondike::InputChecker::IsUIInputEnabled()) << "the tip's end gives the input back";
   EXPECT_TRUE(klondike::InputChecker::IsCardInputEnabled());

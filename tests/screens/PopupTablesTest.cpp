@@ -227,6 +227,16 @@ std::vector<PopupRow> Rows() {
       "NoMoreMovementsLeftMagicWandPopupMessage", "magic_wand_no_movements_popup_opened",
       "magic_wand_no_movements_popup_closed"));
 
+  rows.push_back(YesNo(
+      "LostTableWithUndo", [](PopupHandler& p, Answers& a) { p.ShowLostTablePopup(4, a.Confirm()); },
+      {"WarningPopupTitle", "LostTableUndoPopupMessage", "Yes", "No"}, {}, {}, 1));
+  PopupRow lostDeal = YesNo(
+      "LostDeal", [](PopupHandler& p, Answers& a) { p.ShowLostTablePopup(0, a.Confirm()); },
+      {"WarningPopupTitle", "LostTablePopupMessage", "Ok", ""}, {}, {}, 0);
+  lostDeal.layout = PopupLayoutBuilder::OK_LAYOUT;
+  lostDeal.negative = std::nullopt;
+  rows.push_back(lostDeal);
+
   PopupRow debug = YesNo(
       "DebugMode", [](PopupHandler& p, Answers& a) { p.ShowDebugModePopup([&a](int, bool) { ++a.confirms; }); },
       {"DEBUG", "", "Ok", "Cancel"}, {}, {}, 1);

@@ -35,7 +35,7 @@ class GameStringsLoaderTest : public ::testing::Test {
 TEST_F(GameStringsLoaderTest, EveryFieldIsReadFromItsKeyAndWrittenBackInDeclarationOrder) {
   const GameStrings strings = GameStringsLoader::ReadStrings(SystemLanguage::English);
   const nlohmann::ordered_json fixture = EnglishFixture();
-  ASSERT_EQ(fixture.size(), 102u);
+  ASSERT_EQ(fixture.size(), 104u);
   EXPECT_EQ(nlohmann::ordered_json::parse(engine::ToJson(strings)), fixture);
   EXPECT_EQ(strings.AbreviatedScore, "EN AbreviatedScore");
   EXPECT_EQ(strings.SendSuggestionPopupEmailPlaceHolder, "EN SendSuggestionPopupEmailPlaceHolder");
