@@ -43,6 +43,7 @@ class EndGameHandOver final : public klondike::IGameScreenEvents {
   void ShowNoMoreValidMovesMagicWand() override {}
   void ShowNoMoreTips() override {}
   void ShowNoMoreMovementsToUndo() override {}
+  void ShowLostTable(int, Action) override {}
   void OnEndGame(Action start, Action end) override {
     klondike::AnalyticsTriggerHandler::ExecuteTrigger(klondike::TriggerName::endgame_animation_started);
     navigator->SetAnimationStartListener(std::move(start));

@@ -6,6 +6,7 @@
 // main screen and the hand-over of a won one.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <chrono>
 #include <thread>
 
@@ -34,9 +35,9 @@ using Lines = std::vector<std::string>;
 
 class GameScreenTest : public GameScreenFixture {
  protected:
-  void Start(klondike::GameScreenSettings settings = {}) {
-    // The same deals on every run.
-    engine::Random::Global().InitState(7);
+  // The same deals on every run; 7's first deal is lost from the start, 4's can be won.
+  void Start(klondike::GameScreenSettings settings = {}, std::uint32_t randomSeed = 7) {
+    engine::Random::Global().InitState(randomSeed);
     BuildGame(settings);
     PlayANewMatch();
     MarkHostLines();
@@ -55,7 +56,8 @@ class GameScreenTest : public GameScreenFixture {
 };
 
 TEST_F(GameScreenTest, AToolPressWhileACardMovesDoesNothingAndStillUsesUpTheInterfaceInterval) {
-  Start();
+  // A deal that can be won, so that the tip shows a move rather than the lost table's notice.
+  Start({}, 4);
   engine::Tween moving = MoveACard();
   Tap("TipButton");
   EXPECT_EQ(MovementsOf(PlayerMovementType::TIP), 0u) << "a card is moving";
