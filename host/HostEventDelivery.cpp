@@ -12,7 +12,7 @@ namespace {
 
 struct RestoreState {
   bool prepared = false;
-  bool bannerShown = false;
+  unsigned holds = 0;
   bool rotationFreed = false;
   float timeScale = 1.0f;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
@@ -45,6 +45,23 @@ void HostEventDelivery::Prepare() {
 
 void HostEventDelivery::Reset() { State() = RestoreState{}; }
 
+void HostEventDelivery::HoldGameTime(TimeHold hold, engine::Time& time) {
+  RestoreState& state = State();
+  if (state.holds == 0) state.timeScale = time.TimeScale();
+  state.holds |= static_cast<unsigned>(hold);
+  time.SetTimeScale(0.0f);
+}
+
+void HostEventDelivery::ReleaseGameTime(TimeHold hold, engine::Time& time, float scaleWhenFree) {
+  RestoreState& state = State();
+  state.holds &= ~static_cast<unsigned>(hold);
+  if (state.holds != 0) {
+    engine::Log::Info("Game time stays frozen: another host screen is still up");
+    return;
+  }
+  time.SetTimeScale(scaleWhenFree);
+}
+
 float HostEventDelivery::CurrentTimeScale() { return State().timeScale; }
 ScreenOrientation HostEventDelivery::CurrentOrientation() { return State().orientation; }
 
@@ -60,16 +77,11 @@ RVEvent HostEventDelivery::Receive(const std::string& type, const std::optional<
   RestoreState& state = State();
   if (type == BANNER_PRESENT) {
     logger.Verbose("Banner Present - Will change TimeScale to 0");
-    if (engine::Time* time = GameTime()) {
-      if (!state.bannerShown) state.timeScale = time->TimeScale();
-      state.bannerShown = true;
-      time->SetTimeScale(0.0f);
-    }
+    if (engine::Time* time = GameTime()) HoldGameTime(TimeHold::Banner, *time);
   } else if (type == BANNER_DISMISS) {
-    state.bannerShown = false;
     state.rotationFreed = false;
     logger.Verbose("Banner Dismiss - Will change TimeScale to {0}", state.timeScale);
-    if (engine::Time* time = GameTime()) time->SetTimeScale(state.timeScale);
+    if (engine::Time* time = GameTime()) ReleaseGameTime(TimeHold::Banner, *time, state.timeScale);
     logger.Verbose("Banner Dismiss - Will change ScreenOrientation to " +
                    std::string(ScreenOrientationName(state.orientation)));
     DeviceScreen::SetOrientation(state.orientation);

@@ -15,6 +15,11 @@
 // scale from before the banner, which the dismissal gives back. Likewise an
 // advert result takes the orientation only while the bridge has not itself
 // let the screen turn freely since the last dismissal.
+//
+// An advert (heard by the host controller) and a banner may overlap. Both hold
+// game time through HoldGameTime; it stays frozen until the last hold ends,
+// so an advert ending under a banner does not thaw it and a banner closing
+// after an advert has ended does not freeze the game again.
 #pragma once
 
 #include <optional>
@@ -22,6 +27,10 @@
 
 #include "host/DeviceScreen.h"
 #include "host/RVEvent.h"
+
+namespace engine {
+class Time;
+}
 
 namespace Pravik::Relvane {
 class RVLogger;
@@ -45,6 +54,12 @@ class HostEventDelivery {
 
   // None when the text is absent, not JSON, or not a JSON object.
   static std::optional<RVEvent::AttributeMap> ParseAttributes(const std::optional<std::string>& attributesText);
+
+  enum class TimeHold : unsigned { Advert = 1u, Banner = 2u };
+  // The first hold keeps the scale it finds and freezes game time.
+  static void HoldGameTime(TimeHold hold, engine::Time& time);
+  // Ending the last hold sets the scale to scaleWhenFree; other holds keep time frozen.
+  static void ReleaseGameTime(TimeHold hold, engine::Time& time, float scaleWhenFree);
 
   static float CurrentTimeScale();
   static ScreenOrientation CurrentOrientation();

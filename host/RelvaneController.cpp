@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "host/AnalyticsTriggerHandler.h"
 #include "host/EventDispatcher.h"
+#include "host/HostEventDelivery.h"
 #include "host/RVEvent.h"
 
 namespace klondike {
@@ -55,7 +56,8 @@ void RelvaneController::CheckPrivacyCenterAvalability() {
 
 void RelvaneController::ShowPrivacyCenter() { EventDispatcher::Instance().PostEvent(SHOW_PRIVACY_CENTER); }
 
-void RelvaneController::SetTimeScale(float scale) { GetScene().GetTime().SetTimeScale(scale); }
+
+using Pravik::Relvane::Internal::HostEventDelivery;
 
 void RelvaneController::notifyEvent(const Pravik::Relvane::RVEvent& event) {
   const std::string& type = event.Type();
@@ -75,9 +77,9 @@ void RelvaneController::notifyEvent(const Pravik::Relvane::RVEvent& event) {
   } else if (type == PRIVACY_CENTER_DID_FAILED_TO_PRESENT) {
     if (OnPrivacyCenterFailedToShow) OnPrivacyCenterFailedToShow();
   } else if (type == LUMORA_EVENT_ON_AD_PRESENTATION) {
-    SetTimeScale(0.0f);
+    HostEventDelivery::HoldGameTime(HostEventDelivery::TimeHold::Advert, GetScene().GetTime());
   } else if (type == LUMORA_EVENT_ON_AD_PRESENTATION_FINISHED) {
-    SetTimeScale(1.0f);
+    HostEventDelivery::ReleaseGameTime(HostEventDelivery::TimeHold::Advert, GetScene().GetTime(), 1.0f);
   }
 }
 

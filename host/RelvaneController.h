@@ -68,7 +68,6 @@ class RelvaneController : public engine::Component, public Pravik::Relvane::IEve
 
  private:
   static Pravik::Relvane::RemoteAttributes& HostAttributes();
-  void SetTimeScale(float scale);
 
   bool isInitialized_ = false;
   engine::ScopedConnection initializationObserved_;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,22 @@
 
 namespace engine {
 namespace {
+
+// Length of an Ogg Vorbis file (the music) read without the mixer.
+float OggLength(const std::filesystem::path& file) {
+  OggVorbis_File vorbis;
+  if (ov_fopen(file.string().c_str(), &vorbis) != 0) {
+    SDL_SetError("not an Ogg Vorbis file");
+    return -1.0f;
+  }
+  const double seconds = ov_time_total(&vorbis, -1);
+  ov_clear(&vorbis);
+  if (seconds < 0.0) {
+    SDL_SetError("Ogg Vorbis file without a length");
+    return -1.0f;
+  }
+  return static_cast<float>(seconds);
+}
 
 // Length of a WAV file read without the mixer (no sound output).
 float WavLength(const std::filesystem::path& file) {
@@ -77,7 +94,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path
     return clip;
   }
   // No output: only the length is needed.
-  const float length = WavLength(file);
+  const float length = file.extension() == ".ogg" ? OggLength(file) : WavLength(file);
   if (length < 0.0f) {
     Log::Warning("Sound '", file.string(), "' could not be timed without a sound output: ", SDL_GetError());
     return nullptr;

@@ -1,7 +1,8 @@
-// A sound loaded once and shared by every source that plays it. Short effects
-// are decoded into memory and can overlap themselves; a streamed clip (music)
-// is read while it plays, one at a time. The length is known even without a
-// sound output, so silent runs keep the same timing.
+// A sound (a WAV effect, an Ogg Vorbis song) loaded once and shared by every
+// source that plays it. Short effects are decoded into memory and can overlap
+// themselves; a streamed clip (music) is read while it plays, one at a time.
+// The length is known even without a sound output, so silent runs keep the
+// same timing.
 #pragma once
 
 #include <filesystem>

@@ -43,7 +43,7 @@ bool AudioSource::Sounding(const Playback& playback) const {
   return playback.loop || Elapsed(playback) < playback.clip->Length();
 }
 
-AudioSource::Playback AudioSource::Start(const AudioClipPtr& clip, bool loop, float volumeScale) {
+AudioSource::Playback AudioSource::StartPlayback(const AudioClipPtr& clip, bool loop, float volumeScale) {
   Playback playback;
   playback.clip = clip;
   playback.loop = loop;
@@ -79,13 +79,13 @@ void AudioSource::Play() {
     return;
   }
   AudioDevice::Instance().Stop(main_.voice);
-  main_ = Start(settings_.clip, settings_.loop, 1.0f);
+  main_ = StartPlayback(settings_.clip, settings_.loop, 1.0f);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
   if (!clip || !IsActiveAndEnabled()) return;
   Forget();
-  oneShots_.push_back(Start(clip, false, volumeScale));
+  oneShots_.push_back(StartPlayback(clip, false, volumeScale));
 }
 
 void AudioSource::Stop() {

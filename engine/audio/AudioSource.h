@@ -77,7 +77,7 @@ class AudioSource : public Component {
   double Now() const;
   double Elapsed(const Playback& playback) const;
   bool Sounding(const Playback& playback) const;
-  Playback Start(const AudioClipPtr& clip, bool loop, float volumeScale);
+  Playback StartPlayback(const AudioClipPtr& clip, bool loop, float volumeScale);
   void Forget();
 
   AudioSourceSettings settings_;

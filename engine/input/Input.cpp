@@ -10,6 +10,9 @@
 #include <optional>
 
 #include "engine/platform/Screen.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserInput.h"
+#endif
 
 namespace engine {
 
@@ -184,10 +187,16 @@ const std::string& Input::TypedText() { return S().typed; }
 void Input::StartTextInput() {
   S().textInput = true;
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+#ifdef __EMSCRIPTEN__
+  BrowserInput::ShowKeyboard();
+#endif
 }
 void Input::StopTextInput() {
   S().textInput = false;
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+  BrowserInput::HideKeyboard();
+#endif
 }
 bool Input::IsTextInputActive() { return S().textInput; }
 

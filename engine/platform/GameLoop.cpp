@@ -15,6 +15,9 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserMainLoop.h"
+#endif
 
 namespace engine {
 
@@ -100,6 +103,10 @@ void GameLoop::RunFrame(float deltaSeconds, bool swap) {
 }
 
 int GameLoop::Run(const RunSettings& settings) {
+#ifdef __EMSCRIPTEN__
+  // The browser owns the frame loop.
+  BrowserMainLoop::Run(*this);
+#endif
   const bool screenshot = !settings.screenshotPath.empty();
   const float step = 1.0f / 60.0f;
   std::optional<InputScriptPlayer> script;

@@ -1,7 +1,7 @@
 // The platform services the screens call, made once by the composition root
 // and passed down by reference: the in-app browser, the share sheet, quitting,
 // crash reporting for errors escaping UI handlers, and network reachability.
-// Desktop() builds the computer's; the Android build makes its own
+// Desktop() builds the computer's, Browser() the browser build's; the Android build makes its own
 // (engine/platform/android/AndroidPlatformServices.h).
 #pragma once
 
@@ -25,6 +25,8 @@ struct PlatformServices {
   std::unique_ptr<NetworkReachability> reachability;
 
   static PlatformServices Desktop();
+  // The browser build's (engine/platform/web/BrowserPlatformServices.cpp).
+  static PlatformServices Browser();
 };
 
 }  // namespace engine

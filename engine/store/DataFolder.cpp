@@ -11,6 +11,9 @@
 #ifdef __ANDROID__
 #include <SDL_system.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserStorage.h"
+#endif
 
 #include "engine/core/Log.h"
 
@@ -34,6 +37,8 @@ std::filesystem::path DefaultFolder() {
 #ifdef __ANDROID__
   if (const char* internal = SDL_AndroidGetInternalStoragePath()) return internal;
   return std::filesystem::current_path() / kFolderName;
+#elif defined(__EMSCRIPTEN__)
+  return std::filesystem::path(BrowserStorage::kFolder) / kFolderName;
 #else
   // XDG: a relative $XDG_DATA_HOME is invalid and ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
@@ -81,6 +86,10 @@ void DataFolder::ResetPath() {
 std::filesystem::path DataFolder::PreferencesFile() { return Path() / "preferences.db"; }
 
 bool DataFolder::OpenLogFile() {
+#ifdef __EMSCRIPTEN__
+  // In a browser the log goes to the page's console; a file would only grow in the browser's database.
+  return false;
+#endif
   std::filesystem::path folder = Path();
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return false;

@@ -18,7 +18,7 @@ class DataFolder {
   // The preference store's file in the data folder.
   static std::filesystem::path PreferencesFile();
   // Sends the engine log to <data folder>/klondike.log as well; false when the
-  // folder cannot be made.
+  // folder cannot be made, and in a browser (the page's console has the log).
   static bool OpenLogFile();
 };
 

@@ -21,6 +21,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserStorage.h"
+#endif
 
 namespace engine {
 namespace {
@@ -304,6 +307,10 @@ bool PreferenceStore::Flush() {
   rc = Exec(db_, "COMMIT");
   if (rc != SQLITE_OK) return abandon(rc);
   pending_.clear();
+#ifdef __EMSCRIPTEN__
+  // In a browser the file lives in memory until it is written to the page's database.
+  BrowserStorage::Persist();
+#endif
   return true;
 }
 

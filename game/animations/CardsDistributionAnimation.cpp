@@ -36,13 +36,13 @@ void CardsDistributionAnimation::StartAnimation(Action start, Action end) {
 
 void CardsDistributionAnimation::DealStock(Action start, Action end) {
   const glm::vec3 stockPosition = stock_.GetTransform().Position();
-  const std::size_t first = Deck::TOTAL_CARDS_IN_PILES;
+  constexpr std::size_t first = Deck::TOTAL_CARDS_IN_PILES;
   const std::size_t last = cards_.size() - 1;
   auto self = shared_from_this();
   for (std::size_t index = first; index <= last; ++index) {
     Card& card = *cards_[index];
     const float k = static_cast<float>(index - first);
-    Action onComplete = [self, index, first, last, start, end] {
+    Action onComplete = [self, index, last, start, end] {
       // Attach in deal order even if several flights end in one step, so that
       // the last card always ends on top.
       while (first + self->stockCardsAttached_ <= index) {

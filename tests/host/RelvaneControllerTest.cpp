@@ -99,6 +99,30 @@ TEST_F(HostControllerTest, AdvertPresentationStopsGameTimeAndItsEndSetsItToOne) 
   EXPECT_FLOAT_EQ(scene_.GetTime().TimeScale(), 1.0f);
 }
 
+// An advert and a banner screen may overlap in either order; game time runs
+// again only when both are gone, and never stays frozen after that.
+TEST_F(HostControllerTest, OverlappingAdvertAndBannerThawOnlyWhenBothAreGone) {
+  struct Step {
+    const char* event;
+    float scaleAfter;
+  };
+  const std::vector<std::vector<Step>> cases = {
+      {{"LumoraEvent_OnAdPresentation", 0}, {"BannerEvent_OnPresentScreen", 0},
+       {"LumoraEvent_OnAdPresentationFinished", 0}, {"BannerEvent_OnDismissScreen", 1}},
+      {{"BannerEvent_OnPresentScreen", 0}, {"LumoraEvent_OnAdPresentation", 0},
+       {"BannerEvent_OnDismissScreen", 0}, {"LumoraEvent_OnAdPresentationFinished", 1}},
+      {{"LumoraEvent_OnAdPresentation", 0}, {"BannerEvent_OnPresentScreen", 0},
+       {"BannerEvent_OnDismissScreen", 0}, {"LumoraEvent_OnAdPresentationFinished", 1}},
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    scene_.GetTime().SetTimeScale(1.0f);
+    for (const Step& step : cases[c]) {
+      HostSends(step.event);
+      EXPECT_FLOAT_EQ(scene_.GetTime().TimeScale(), step.scaleAfter) << "case " << c << " after " << step.event;
+    }
+  }
+}
+
 TEST_F(HostControllerTest, HandsPrivacyCentreAnswersToItsCallbacks) {
   std::vector<std::string> heard;
   controller_->OnCheckPrivacyCenterAvailabilityDone = [&](bool available) { heard.push_back(available ? "available" : "unavailable"); };

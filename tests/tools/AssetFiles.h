@@ -1,5 +1,6 @@
 // Helpers of the asset-folder tests: where the built assets and the manifest are, and small
-// readers for PNG headers and 16-bit WAV files that do not trust the files they read.
+// readers for PNG headers and 16-bit WAV files that do not trust the files they read, and
+// the Ogg Vorbis songs decoded to 16-bit samples the way the game's mixer decodes them.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <vorbis/vorbisfile.h>
 
 namespace assets_test {
 
@@ -87,6 +89,35 @@ inline std::optional<Wav> ReadWav(const std::filesystem::path& file) {
     pos = body + size + (size % 2);
   }
   if (!haveFormat || !haveData) return std::nullopt;
+  return wav;
+}
+
+// Decodes a whole Ogg Vorbis file to interleaved 16-bit samples (format 1, 16 bits, as a
+// WAV of the same sound would read); nothing when it is missing or not Ogg Vorbis.
+inline std::optional<Wav> ReadOggVorbis(const std::filesystem::path& file) {
+  OggVorbis_File vorbis;
+  if (ov_fopen(file.string().c_str(), &vorbis) != 0) return std::nullopt;
+  const vorbis_info* info = ov_info(&vorbis, -1);
+  Wav wav;
+  wav.format = 1;
+  wav.bitsPerSample = 16;
+  wav.channels = info ? info->channels : 0;
+  wav.sampleRate = info ? int(info->rate) : 0;
+  char buffer[8192];
+  int section = 0;
+  bool broken = wav.channels == 0;
+  while (!broken) {
+    const long got = ov_read(&vorbis, buffer, sizeof buffer, 0, 2, 1, &section);
+    if (got == 0) break;
+    if (got < 0) {
+      broken = true;
+      break;
+    }
+    const auto* samples = reinterpret_cast<const int16_t*>(buffer);
+    wav.samples.insert(wav.samples.end(), samples, samples + got / 2);
+  }
+  ov_clear(&vorbis);
+  if (broken) return std::nullopt;
   return wav;
 }
 

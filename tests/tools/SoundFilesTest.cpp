@@ -1,6 +1,6 @@
-// Every effect and song is a clean 16-bit 44.1 kHz WAV: below full scale, without DC offset,
-// audible, within its length bounds; effects start and end quietly (no click) and songs loop
-// without a jump at the seam.
+// Every effect is a clean 16-bit 44.1 kHz WAV and every song a small 44.1 kHz Ogg Vorbis
+// file that decodes clean: below full scale, without DC offset, audible, within its length
+// bounds; effects start and end quietly (no click) and songs loop without a jump at the seam.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,16 +99,19 @@ TEST(SoundFiles, EffectLoudnessIsMatched) {
   EXPECT_LT(highest - lowest, 6.0) << "loudest " << highest << " dB, softest " << lowest << " dB";
 }
 
-TEST(SoundFiles, SongsAreCleanMinuteLongLoopsWithoutASeam) {
+TEST(SoundFiles, SongsAreSmallCleanMinuteLongLoopsWithoutASeam) {
   auto manifest = assets_test::Manifest();
   ASSERT_TRUE(manifest.is_object());
   ASSERT_EQ(manifest.at("music").size(), 2u);
   for (const auto& entry : manifest.at("music")) {
     std::string path = entry.at("path");
     SCOPED_TRACE(path);
-    auto wav = assets_test::ReadWav(AssetDir() / (path + ".wav"));
-    ASSERT_TRUE(wav.has_value()) << "missing or broken WAV";
+    const auto file = AssetDir() / (path + ".ogg");
+    auto wav = assets_test::ReadOggVorbis(file);
+    ASSERT_TRUE(wav.has_value()) << "missing or broken Ogg Vorbis";
     ExpectCleanFile(entry, *wav);
+    EXPECT_LE(std::filesystem::file_size(file), entry.at("maxBytes").get<std::uintmax_t>());
+    EXPECT_FALSE(std::filesystem::exists(AssetDir() / (path + ".wav"))) << "a WAV left by an older build would be packaged with the game";
     // the step from the last frame to the first is no bigger than the steps around it
     const int ch = wav->channels;
     const size_t frames = wav->samples.size() / ch;

@@ -16,7 +16,7 @@ using assets_test::AssetDir;
 nlohmann::json ThemeArt() { return assets_test::ReadJson(AssetDir() / "Databases/ThemeArt.json"); }
 
 bool Exists(const std::string& path) {
-  for (const char* ext : {".png", ".wav", ".json"}) {
+  for (const char* ext : {".png", ".wav", ".ogg", ".json"}) {
     if (std::filesystem::exists(AssetDir() / (path + ext))) return true;
   }
   return false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "tools/sound/Sounds.h"
@@ -203,11 +204,16 @@ std::vector<int> Scale(const std::vector<int>& degrees, int low, int high) {
   return out;
 }
 
-void Finish(Buffer& b, double reverbMix, const std::filesystem::path& file) {
+// Songs are streamed while they play and kept small as Ogg Vorbis (a minute of 16-bit stereo
+// WAV is over 10 MB, its Ogg about a tenth). A WAV of the same name left by an older build
+// is removed, since a loader might otherwise still find it.
+void Finish(Buffer& b, double reverbMix, const std::filesystem::path& assetDir, const std::string& song, int serial) {
   Reverb(b, reverbMix, 0.75, 0.45);
   RemoveDc(b);
   MatchLoudness(b, -20.0, -1.5);
-  WriteWav(b, file, true);
+  const std::filesystem::path folder = assetDir / "Audio/Music";
+  WriteOggVorbis(b, folder / (song + ".ogg"), OggSettings{.quality = 0.4f, .serial = serial, .title = song});
+  std::filesystem::remove(folder / (song + ".wav"));
 }
 
 }  // namespace
@@ -254,7 +260,7 @@ void WriteSong1(const std::filesystem::path& assetDir) {
       }
     }
   }
-  Finish(b, 0.32, assetDir / "Audio/Music/Song1.wav");
+  Finish(b, 0.32, assetDir, "Song1", 1);
 }
 
 // Song 2: plucked strings and marimba in A minor, 96 beats a minute, 28 bars (70 s).
@@ -301,7 +307,7 @@ void WriteSong2(const std::filesystem::path& assetDir) {
       }
     }
   }
-  Finish(b, 0.25, assetDir / "Audio/Music/Song2.wav");
+  Finish(b, 0.25, assetDir, "Song2", 2);
 }
 
 }  // namespace synth

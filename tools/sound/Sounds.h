@@ -1,5 +1,6 @@
-// The sound groups the generator writes: the effects into "Audio/SFX/<Name>.wav" (mono) and
-// each song into "Audio/Music/<Song>.wav" (stereo, a seamless loop). One process per group.
+// The sound groups the generator writes: the effects into "Audio/SFX/<Name>.wav" (mono,
+// 16-bit) and each song into "Audio/Music/<Song>.ogg" (stereo Ogg Vorbis, a seamless loop).
+// One process per group.
 #pragma once
 
 #include <filesystem>

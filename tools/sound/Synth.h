@@ -1,7 +1,7 @@
 // A small synthesiser for the game's sound effects and music: a stereo sample buffer that
 // can be written circularly (so a song's tails wrap round and its loop has no seam),
 // oscillators, envelopes, filters, a plate-like reverb, and the finishing steps (DC removal,
-// loudness matching, fades, 16-bit WAV output). Used only by the sound generator.
+// loudness matching, fades, 16-bit WAV and Ogg Vorbis output). Used only by the sound generator.
 #pragma once
 
 #include <cstdint>
@@ -79,5 +79,15 @@ void Trim(Buffer& buffer, double thresholdDb, double tail);
 void ToMono(Buffer& buffer);
 // Writes 16-bit PCM; mono writes the left channel only.
 void WriteWav(const Buffer& buffer, const std::filesystem::path& file, bool stereo);
+
+struct OggSettings {
+  // Vorbis variable-bit-rate quality, -0.1 to 1 (0.4 is about 128 kbit/s for stereo music).
+  float quality = 0.4f;
+  // The Ogg stream's serial number; fixed, so that a build makes the same file every time.
+  int serial = 1;
+  std::string title;
+};
+// Writes the buffer as stereo Ogg Vorbis at the synthesiser's rate.
+void WriteOggVorbis(const Buffer& buffer, const std::filesystem::path& file, const OggSettings& settings);
 
 }  // namespace synth
