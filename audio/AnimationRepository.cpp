@@ -1,6 +1,6 @@
 #include "audio/AnimationRepository.h"
 
-#include "animation/ICardGlints.h"
+#include "game/ICardGlints.h"
 #include "audio/ResourcePool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -11,7 +11,7 @@
 #include "audio/ShiningLayerAnimation.h"
 #include "audio/SongRepository.h"
 #include "animation/GameAnimation.h"
-#include "animation/ICardGlints.h"
+#include "game/ICardGlints.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "animation/ICardGlints.h"
+#include "game/ICardGlints.h"
 #include "audio/AnimationRepository.h"
 #include "audio/CardGlintLayerAnimation.h"
 #include "audio/FXRepository.h"
