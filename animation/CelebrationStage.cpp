@@ -20,10 +20,11 @@ namespace {
 // The flat table view of an 18:37 screen.
 constexpr glm::vec3 kEye{0.0f, -2.0f, -27.0f};
 constexpr glm::vec4 kFeltColor{0.05f, 0.30f, 0.16f, 1.0f};
-// The felt reaches far beyond the flat view, since the background view of the
-// mill and the figure looks along it to its horizon.
-constexpr glm::vec2 kFeltSize{120.0f, 160.0f};
-constexpr float kFeltDepth = 1.0f;
+// The felt covers the flat view and reaches far up the table, since the
+// background view of the mill and the figure looks along it towards its
+// horizon (to about 10 degrees below it; the camera's colour lies beyond).
+constexpr glm::vec3 kFeltCenter{0.0f, 28.0f, 1.0f};
+constexpr glm::vec2 kFeltSize{50.0f, 100.0f};
 
 }  // namespace
 
@@ -39,7 +40,7 @@ CelebrationStage CelebrationStage::Build(engine::Scene& scene, EndGameAnimation:
   stage.cameraAnimation = &eye.AddComponent<CameraAnimation>(resolution);
 
   engine::GameObject& felt = scene.CreateObject("Background");
-  felt.GetTransform().SetPosition({0.0f, kEye.y, kFeltDepth});
+  felt.GetTransform().SetPosition(kFeltCenter);
   auto& pattern = felt.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Load("Sprites/Backgrounds/DEFAULT/pattern"));
   pattern.SetDrawMode(engine::SpriteDrawMode::Tiled);
   pattern.SetSize(kFeltSize);

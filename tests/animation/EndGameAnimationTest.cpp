@@ -17,6 +17,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "tests/animation/CelebrationFixture.h"
@@ -186,6 +187,9 @@ TEST_F(CelebrationTest, BurnTagsThreeTweensPerCardAndLendsEachCardAnEmberForThre
   // The dissolves first move in the frame after they start, and end 3 s on.
   RunFor(2.85f);
   EXPECT_EQ(EmbersOut().size(), 52u);
+  for (engine::GameObject* ember : EmbersOut()) {
+    EXPECT_FALSE(ember->GetComponent<engine::ParticleSystem>()->IsEmitting()) << "its card is as good as burnt";
+  }
   EXPECT_LT(deck->GetAllCards()[0]->FaceMaterial()->GetFloat("_Progress"), 0.01f);
   RunFor(0.15f);
   EXPECT_TRUE(EmbersOut().empty()) << "each ember goes back after 3 s";

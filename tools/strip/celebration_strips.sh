@@ -17,8 +17,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Seconds of each frame since the game started; the celebration begins at 0.5 s.
 times_of() {
   case "$1" in
-    classic) echo 0.4 1.0 2.0 3.5 5.0 7.0 9.0 12.0 ;;
-    burn) echo 0.4 0.9 1.3 1.8 2.3 2.8 3.3 4.2 ;;
+    classic) echo 0.4 1.2 2.5 3.8 5.2 7.0 9.5 12.5 ;;
+    burn) echo 0.4 0.8 1.0 1.2 1.5 1.8 2.2 3.0 ;;
     explosion) echo 0.4 0.9 2.0 3.5 5.0 7.0 9.0 12.0 ;;
     mill) echo 0.4 1.5 2.8 4.1 5.45 6.0 6.55 8.0 ;;
     figure) echo 0.4 1.5 2.5 3.5 4.5 5.5 6.5 8.0 ;;
