@@ -52,9 +52,6 @@ class GameAnimation : public engine::Component, public ITableMotion {
 
   engine::SpriteRenderer* TableSpotSelector() const { return tableSpotSelector_; }
   engine::SpriteRenderer* CoachMarkBackground() const { return coachMarkBackground_; }
-  // Another source of the flip and replenish sounds than the table's services
-  // (a demo scene that adds the sound repository after the table).
-  void SetSoundEffects(ISoundEffects* sounds) { sounds_ = sounds; }
 
   // --- cards ---
   // 0.2 s move of the card's world position after the delay.

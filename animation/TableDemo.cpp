@@ -12,8 +12,10 @@
 
 namespace klondike {
 
-Table TableDemo::Start(engine::Scene& scene, std::int32_t seed, std::function<void()> ready) {
-  Table table = TableBuilder::Build(scene, {.makeTableMotion = GameAnimation::AddToTable});
+Table TableDemo::Start(engine::Scene& scene, std::int32_t seed, TableServices services,
+                       std::function<void()> ready) {
+  services.makeTableMotion = GameAnimation::AddToTable;
+  Table table = TableBuilder::Build(scene, services);
   GameAnimation& animation = GameAnimation::Of(table);
   Deck& deck = *table.deck;
   TableSpots& spots = *table.tableSpots;

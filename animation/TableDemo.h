@@ -17,9 +17,11 @@ namespace klondike {
 
 class TableDemo {
  public:
-  // Builds the table in the scene and starts the opening show of the seed;
-  // ready runs once the seventh pile top has turned up (about 4.7 s later).
-  static Table Start(engine::Scene& scene, std::int32_t seed, std::function<void()> ready = nullptr);
+  // Builds the table in the scene with the services (and the real motion) and
+  // starts the opening show of the seed; ready runs once the seventh pile top
+  // has turned up (about 4.7 s later).
+  static Table Start(engine::Scene& scene, std::int32_t seed, TableServices services = {},
+                     std::function<void()> ready = nullptr);
 };
 
 }  // namespace klondike

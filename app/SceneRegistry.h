@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,25 @@ class Scene;
 
 namespace app {
 
+// The game's options that only the game scene reads.
+struct GameOptions {
+  // Cards per draw (1 or 3) and the Vegas switch for the next new match; unset keeps the stored ones.
+  std::optional<int> drawCount;
+  std::optional<bool> vegas;
+  // How much faster than a person the scripted player plays.
+  double autoplaySpeed = 1.0;
+  // Headless: the scripted player ends the process when its match ends.
+  bool headless = false;
+};
+
 struct SceneContext {
   engine::GameLoop& loop;
   engine::Scene& scene;
   // The option's argument ("" for options without one).
   std::string argument;
+  GameOptions game;
+  // The process's exit status when the loop ends normally; a scene may set it.
+  int exitStatus = 0;
 };
 
 struct SceneEntry {

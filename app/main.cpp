@@ -2,7 +2,8 @@
 // scene and runs the frame loop.
 //
 //   klondike [--headless] [--screenshot FILE --at SECONDS] [--size WxH] [--fullscreen]
-//            [--data-dir DIR] [--language NAME] [--input-script FILE] [scene option]
+//            [--data-dir DIR] [--language NAME] [--input-script FILE]
+//            [--draw 1|3] [--vegas on|off] [--autoplay-speed X] [scene option]
 #include <SDL.h>
 
 #include <cstdio>
@@ -30,6 +31,9 @@ void PrintUsage() {
       "  --data-dir DIR        where the game keeps its stored data and log\n"
       "  --input-script FILE   plays timed taps, drags, back presses, screenshots and quit from FILE\n"
       "  --language NAME       play in this language, not the system's (English, German, ChineseSimplified, ...)\n"
+      "  --draw 1|3            cards per draw in the next new match\n"
+      "  --vegas on|off        Vegas scoring in the next new match\n"
+      "  --autoplay-speed X    the scripted player plays X times as fast as a person (default 1)\n"
       "scenes:\n");
   const app::SceneEntry* fallback = app::SceneRegistry::Default();
   for (const app::SceneEntry& entry : app::SceneRegistry::All()) {
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
   const app::SceneEntry* scene = nullptr;
   std::string sceneArgument;
   std::optional<engine::SystemLanguage> languageOverride;
+  app::GameOptions game;
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -108,6 +113,28 @@ int main(int argc, char** argv) {
         return 2;
       }
       languageOverride = language;
+    } else if (option == "--draw") {
+      const std::string text = value("--draw");
+      if (text != "1" && text != "3") {
+        std::fprintf(stderr, "klondike: --draw needs 1 or 3, not \"%s\"\n", text.c_str());
+        return 2;
+      }
+      game.drawCount = text == "1" ? 1 : 3;
+    } else if (option == "--vegas") {
+      const std::string text = value("--vegas");
+      if (text != "on" && text != "off") {
+        std::fprintf(stderr, "klondike: --vegas needs on or off, not \"%s\"\n", text.c_str());
+        return 2;
+      }
+      game.vegas = text == "on";
+    } else if (option == "--autoplay-speed") {
+      char* end = nullptr;
+      const char* text = value("--autoplay-speed");
+      game.autoplaySpeed = std::strtod(text, &end);
+      if (*end != '\0' || !(game.autoplaySpeed >= 0.1 && game.autoplaySpeed <= 100.0)) {
+        std::fprintf(stderr, "klondike: --autoplay-speed needs a number from 0.1 to 100, not \"%s\"\n", text);
+        return 2;
+      }
     } else if (option == "--help" || option == "-h") {
       PrintUsage();
       return 0;
@@ -136,7 +163,9 @@ int main(int argc, char** argv) {
 
   engine::GameLoop loop;
   if (!loop.Open(window)) return 1;
-  app::SceneContext context{loop, loop.GetScene(), sceneArgument};
+  game.headless = window.headless;
+  app::SceneContext context{loop, loop.GetScene(), sceneArgument, game};
   scene->build(context);
-  return loop.Run(run);
+  const int status = loop.Run(run);
+  return status != 0 ? status : context.exitStatus;
 }

@@ -1,8 +1,9 @@
 // What the game pays after every move: the movement list and the whole saved
 // table built, written as JSON and flushed to the preference store, on a
-// mid-game table; and one tip search on the same table. Reports the median and
-// the worst repetition. The table is built with the builder's defaults, so its
-// forty actions are played on the instant motion.
+// mid-game table; one tip search on the same table; and a whole match of the
+// scripted player's choices, dealt and played with every save, on the instant
+// motion. Reports the median and the worst repetition. The table and its match
+// handler are built with the builder's defaults.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,14 +15,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/Tweens.h"
+#include "game/AutoplayPlanner.h"
 #include "game/Card.h"
-#include "game/CardMoveValidator.h"
 #include "game/Deck.h"
 #include "game/Foundation.h"
+#include "game/GameHandler.h"
 #include "game/GameScoreHandler.h"
 #include "game/Pile.h"
 #include "game/PlayerMovementHandler.h"
@@ -37,7 +38,9 @@ namespace {
 
 using namespace klondike;
 
-// A table some forty actions into a match, with its movement list.
+// A table some forty actions into a match, with its movement list: the match
+// handler deals the seed (the instant opening show) and the scripted player's
+// planner plays, both as the table builder composes them.
 struct MidGame {
   engine::Scene scene;
   Table table;
@@ -45,31 +48,21 @@ struct MidGame {
   PlayerMovementHandler* movements = nullptr;
   Solutioner* solver = nullptr;
 
-  MidGame() {
+  explicit MidGame(int actions = 40, int seed = 20261223) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     table = TableBuilder::Build(scene);
     score = table.gameScoreHandler;
     movements = table.playerMovementHandler;
     solver = table.solutioner;
     scene.Tick(1.0f / 60.0f);
-    Deal(20261223);
-    Play(40);
-  }
-
-  void Deal(int seed) {
-    Deck::SetGameSeed(seed);
-    const std::vector<Card*> cards = table.deck->Shuffle();
-    std::size_t next = 0;
-    for (int index = 0; index < TableSpots::TOTAL_PILES; ++index) {
-      Pile* pile = table.tableSpots->Piles[static_cast<std::size_t>(index)];
-      for (int j = 0; j <= index; ++j) {
-        Card& card = *cards[next++];
-        card.GetTransform().SetPosition(pile->GetAttachingCardPosition());
-        pile->AttachCard(card, true);
-      }
-      pile->GetTopCard()->FlipUp();
+    table.gameHandlerObject->SetActive(true);
+    Deck::SetChoosenGameSeed(seed);
+    table.gameHandler->StartGame(ScreenID::MAIN, PlayerMode::SINGLEPLAYER);
+    AutoplayPlanner planner(table);
+    for (int i = 0; i < actions && !table.tableSpots->AreFoundationsComplete(); ++i) {
+      AutoplayPlanner::PlayDirectly(planner.Next(), table);
+      Settle();
     }
-    while (next < cards.size()) table.tableSpots->StockSpot->AttachCard(*cards[next++], true);
   }
 
   void Settle() {
@@ -82,46 +75,13 @@ struct MidGame {
     }
   }
 
-  void Play(int actions) {
-    engine::Random random(7);
-    CardMoveValidator validator;
-    for (int i = 0; i < actions; ++i) {
-      std::vector<std::pair<Card*, TableSpot*>> moves;
-      for (Pile* origin : table.tableSpots->Piles) {
-        for (Card* card : origin->GetRevealedCards()) {
-          for (Pile* destination : table.tableSpots->Piles) {
-            if (destination != origin && validator.IsValidMove(*card, destination, PlayerMovementType::DRAG_AND_DROP)) {
-              moves.emplace_back(card, destination);
-            }
-          }
-        }
-      }
-      if (Card* top = table.tableSpots->WasteSpot->GetTopCard()) {
-        if (TableSpot* destination = solver->FindValidMove(*top, PlayerMovementType::SINGLE_TAP)) {
-          moves.emplace_back(top, destination);
-        }
-      }
-      if (!moves.empty() && random.Range(0, 3) == 0) {
-        auto [card, destination] = moves[static_cast<std::size_t>(random.Range(0, static_cast<int>(moves.size())))];
-        TableSpot* origin = card->GetTableSpot();
-        if (auto* pile = dynamic_cast<Pile*>(origin)) pile->GroupCardsIntoNode(*card);
-        origin->DettachCard(*card);
-        destination->SendCardToMe(*card, PlayerMovementType::DRAG_AND_DROP, origin, 0.0f, nullptr);
-      } else {
-        table.tableSpots->StockSpot->OnBuyCard();
-      }
-      Settle();
-    }
-  }
-
   // The two stores that follow a landed move: the movement list, then the saved game.
   void SaveAfterMove() const {
     std::vector<PlayerMovementData> stored;
     stored.reserve(movements->GetAllMovements().size());
     for (const PlayerMovement& movement : movements->GetAllMovements()) stored.push_back(movement.ToData());
     Preferences::SavePlayerMovements(stored);
-    TableSnapshot::SaveGame(*table.tableSpots, DrawMode::ONE, false, score->GetCurrentScore(),
-                            score->GetCurrentMovements(), "07:42", 1, Deck::GameSeed());
+    table.gameHandler->SaveGame();
   }
 };
 
@@ -182,6 +142,22 @@ void FindTipOnAMidGameTable(benchmark::State& state) {
 }
 BENCHMARK(FindTipOnAMidGameTable)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+// The rules' whole cost of one match (deal, every move, draw, tool and save,
+// auto-complete and the end), without motion or drawing.
+void PlayAWholeMatchOnTheInstantTable(benchmark::State& state) {
+  WithStore(state, false, [&] {
+    for (auto _ : state) {
+      MidGame game(AutoplayPlanner::MAX_ACTIONS, 10);  // a deal the planner wins
+      benchmark::DoNotOptimize(game.table.tableSpots->AreFoundationsComplete());
+    }
+  });
+}
+BENCHMARK(PlayAWholeMatchOnTheInstantTable)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ComputeStatistics("worst", Worst)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,7 @@
-// The player's settings the table reads while playing: the handedness of the
-// layout and the draw mode. The settings and preferences implement it; the
-// table builder's default plays right-handed, drawing one card.
+// The player's settings the table reads while playing: whether a quick touch
+// moves a card by itself, the handedness of the layout and the draw mode. The
+// settings implement it (StoredTableSettings reads the store until they do);
+// the table builder's default moves by touching, right-handed, drawing one card.
 #pragma once
 
 #include "persistence/DrawMode.h"
@@ -10,6 +11,7 @@ namespace klondike {
 class ITableSettings {
  public:
   virtual ~ITableSettings() = default;
+  virtual bool MoveByTouching() const = 0;
   virtual bool RightHandedMode() const = 0;
   virtual DrawMode GetSavedDrawMode() const = 0;
 };

@@ -32,9 +32,9 @@ void InstantTableMotion::HideCard(Card& card, float, Action onComplete) {
 }
 
 void InstantTableMotion::RevealStockCards(WasteReorganizationParams params, Waste& waste, std::vector<Card*> cards,
-                                          DrawMode drawMode) {
+                                          DrawMode) {
   const int before = waste.CardCount();
-  const std::vector<glm::vec3> landing = waste.GetDrawLandingPositions(static_cast<int>(cards.size()), drawMode);
+  const std::vector<glm::vec3> landing = waste.GetDrawLandingPositions(static_cast<int>(cards.size()));
   for (std::size_t i = 0; i < cards.size(); ++i) {
     Card& card = *cards[i];
     waste.AttachCard(card, false);

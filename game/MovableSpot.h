@@ -27,13 +27,21 @@ class MovableSpot : public TableSpot {
 
   // Where a group of cards sent here lands, in the order they fly (the group's
   // last card first): each one 0.025 nearer than the one before; onto a fan,
-  // the last two spread into its second and third slots. Read before they land.
+  // each in the slot the fan at rest gives it once the whole group is here
+  // (the last two of three or more in the second and third slots, one or two
+  // cards from the first slot on). Read before they land.
   std::vector<glm::vec3> GetGroupLandingPositions(int cards) const;
 
  protected:
   virtual void OnSpotOrientationChange() {}
   // The step between the fanned slots of a landing group; 0 where cards stack straight.
   virtual float GroupFanStep() const { return 0.0f; }
+  // The fan slot of the card at this index, bottom first, among totalCards at rest.
+  virtual int FanSlot(int index, int totalCards) const {
+    (void)index;
+    (void)totalCards;
+    return 0;
+  }
 
  private:
   glm::vec3 leftHandedSpotPosition_{0.0f};

@@ -63,7 +63,13 @@ void Pile::OnCardMoveToOtherSpot(Card& card, TableSpot& newTableSpot, PlayerMove
   // needs a flip; scored before the turn, so the end action (a save) sees the points.
   RecordMove(card, newTableSpot, type, oldCardOrder, nullptr);
   gameScoreHandler_->OnPileCardReveal();
-  tableMotion_->RevealCard(*GetTopCard(), std::move(animationEndAction));
+  // The moved card's attach came before this turn: the table may become
+  // finishable only now, when the uncovered card lies face up.
+  auto self = WeakSelf<Pile>();
+  tableMotion_->RevealCard(*GetTopCard(), [self, end = std::move(animationEndAction)] {
+    if (auto pile = self.lock()) pile->RunMovementDoneAction();
+    if (end) end();
+  });
 }
 
 void Pile::OnCardMoveSuccessfully(PlayerMovementType, TableSpot& oldTableSpot) {

@@ -31,7 +31,12 @@ void Stock::OnBuyCard() {
   params.MovingWasteCards = waste_->GetReorganizingCards(params.TotalInputCards, true);
   auto self = WeakSelf<Stock>();
   params.AnimationEndAction = [self] {
-    if (auto stock = self.lock(); stock && stock->cardMoveAnimationEndAction_) stock->cardMoveAnimationEndAction_();
+    auto stock = self.lock();
+    if (!stock) return;
+    // The drawn cards were attached face down and have turned up only now: the
+    // table may have become finishable with this draw.
+    stock->RunMovementDoneAction();
+    if (stock->cardMoveAnimationEndAction_) stock->cardMoveAnimationEndAction_();
   };
   // The draw is counted before its motion starts, so that its end action (a
   // save) sees the count even when the motion ends at once.

@@ -11,7 +11,9 @@
 #include "game/CardTemplate.h"
 #include "game/Deck.h"
 #include "game/Foundation.h"
+#include "game/GameHandler.h"
 #include "game/GameScoreHandler.h"
+#include "game/GameTimeController.h"
 #include "game/ITableSettings.h"
 #include "game/LayerName.h"
 #include "game/Pile.h"
@@ -65,24 +67,31 @@ std::string TableBuilder::FoundationName(int index) { return "Foundation" + std:
 
 std::string TableBuilder::PileName(int index) { return "Pile" + std::to_string(index + 1); }
 
-Table TableBuilder::Build(engine::Scene& scene, const TableServices& given) {
+Table TableBuilder::Build(engine::Scene& scene, const TableServices& given, const MatchServices& givenMatch) {
   using L = TableLayout;
   LayerName::DeclareSortingLayers();
   Table table;
   table.services = given.WithDefaults();
+  table.matchServices = givenMatch.WithDefaults();
   const TableServices& services = table.services;
   scene.BeginLoading();
 
-  // The match's services the table reports to.
+  // The match handler and the match's services the table reports to; the
+  // timer reads the edition's limit through the handler.
   engine::GameObject& handler = scene.CreateObject("GameHandler");
   GameScoreHandler& score = handler.AddComponent<GameScoreHandler>();
   PlayerMovementHandler& movements = handler.AddComponent<PlayerMovementHandler>();
   Solutioner& solver = handler.AddComponent<Solutioner>();
+  GameHandler& gameHandler = handler.AddComponent<GameHandler>();
+  GameTimeController& timer = handler.AddComponent<GameTimeController>(&gameHandler);
+  gameHandler.SetServices(table.matchServices);
   movements.SetSoundEffects(services.soundEffects);
   table.gameHandlerObject = &handler;
+  table.gameHandler = &gameHandler;
   table.gameScoreHandler = &score;
   table.playerMovementHandler = &movements;
   table.solutioner = &solver;
+  table.gameTimeController = &timer;
 
   engine::GameObject& root = scene.CreateObject("Table");
   engine::Transform& rootTransform = root.GetTransform();
@@ -148,6 +157,14 @@ Table TableBuilder::Build(engine::Scene& scene, const TableServices& given) {
   spots.SetMovementDoneListener([weakSolver = solver.WeakSelf<Solutioner>()] {
     if (auto solutioner = weakSolver.lock()) solutioner->CheckAutoCompleteAvailability();
   });
+
+  // The match's shows, made once the table and its motion exist.
+  table.matchAnimation = &table.matchServices.makeMatchAnimation(table);
+  gameHandler.SetLinks({.deck = &deck,
+                        .tableSpots = &spots,
+                        .solutioner = &solver,
+                        .gameScoreHandler = &score,
+                        .matchAnimation = table.matchAnimation});
 
   scene.FinishLoading();
 

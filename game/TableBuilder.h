@@ -1,13 +1,14 @@
-// The composition root of the table: builds it the way an edited scene loads,
-// every cross reference set before any creation step runs. It makes the deck
-// and its card template, the thirteen spots with their places for both
-// handednesses, the registry, and on the "GameHandler" object the match's
-// services the table reports to (scoring, the movement history, the solver);
-// it declares the table's drawing layers, has the table's motion made under its
-// root, and hands every part the services of the layers above, defaults
-// patched in for the unset ones. The app's scenes,
-// the tests and the benchmarks build the table through it, once per scene and
-// outside a loading bracket of their own.
+// The composition root of the table and its match: builds them the way an
+// edited scene loads, every cross reference set before any creation step
+// runs. It makes the deck and its card template, the thirteen spots with their
+// places for both handednesses, the registry, and on the "GameHandler" object
+// the match handler with the services the table reports to (scoring, the
+// movement history, the solver, the timer); it declares the table's drawing
+// layers, has the table's motion and shows made under its root, and hands
+// every part the services of the layers above, defaults patched in for the
+// unset ones. The game scene, the other scenes, the tests and the benchmarks
+// build the table through it, once per scene and outside a loading bracket of
+// their own.
 //
 // Layout (world units, the table at z = 0, seen by the flat camera at
 // (0, -2, -27) through an 18:37 portrait view): seven lanes of 2.1 across; the
@@ -20,6 +21,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/MatchServices.h"
 #include "game/TableServices.h"
 
 namespace engine {
@@ -30,7 +32,10 @@ class Scene;
 namespace klondike {
 
 class Deck;
+class GameHandler;
 class GameScoreHandler;
+class GameTimeController;
+class IMatchAnimation;
 class ITableMotion;
 class PlayerMovementHandler;
 class Solutioner;
@@ -41,13 +46,17 @@ struct Table {
   Deck* deck = nullptr;
   TableSpots* tableSpots = nullptr;
   ITableMotion* tableMotion = nullptr;
-  // The match's services, on the object the match handler joins them on.
+  // The match handler and the match's services, on one object.
   engine::GameObject* gameHandlerObject = nullptr;
+  GameHandler* gameHandler = nullptr;
   GameScoreHandler* gameScoreHandler = nullptr;
   PlayerMovementHandler* playerMovementHandler = nullptr;
   Solutioner* solutioner = nullptr;
-  // What the table calls in the layers above, every one set.
+  GameTimeController* gameTimeController = nullptr;
+  IMatchAnimation* matchAnimation = nullptr;
+  // What the table and the match call in the layers above them, every one set.
   TableServices services;
+  MatchServices matchServices;
 };
 
 class TableLayout {
@@ -73,7 +82,8 @@ class TableBuilder {
   static std::string FoundationName(int index);
   static std::string PileName(int index);
 
-  static Table Build(engine::Scene& scene, const TableServices& services = {});
+  static Table Build(engine::Scene& scene, const TableServices& services = {},
+                     const MatchServices& matchServices = {});
 };
 
 }  // namespace klondike

@@ -19,6 +19,7 @@ class Silence : public ISoundEffects {
 
 class StandardSettings : public ITableSettings {
  public:
+  bool MoveByTouching() const override { return true; }
   bool RightHandedMode() const override { return true; }
   DrawMode GetSavedDrawMode() const override { return DrawMode::ONE; }
 };

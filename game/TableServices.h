@@ -29,7 +29,7 @@ struct TableServices {
   TableMotionMaker makeTableMotion;
   // Unset: silence.
   ISoundEffects* soundEffects = nullptr;
-  // Unset: right-handed, drawing one card.
+  // Unset: moving cards by touching, right-handed, drawing one card.
   const ITableSettings* tableSettings = nullptr;
   // Unset: no glint.
   ICardGlints* cardGlints = nullptr;

@@ -57,4 +57,23 @@ std::optional<std::string> TableSnapshot::FindRestoreProblem(const SavedGame& sa
   return std::nullopt;
 }
 
+void TableSnapshot::LayOut(const SavedGame& savedGame, Deck& deck, TableSpots& tableSpots) {
+  for (const TableSpotData& spotData : savedGame.TableSpotsData) {
+    TableSpot& spot = *tableSpots.GetTableSpotByName(spotData.name);
+    const int total = static_cast<int>(spotData.cards.size());
+    for (const CardData& cardData : spotData.cards) {
+      Card& card = deck.GetCardByName(cardData.name);
+      if (cardData.isFacedUp) card.FlipUp();
+      if (auto* waste = dynamic_cast<Waste*>(&spot)) {
+        waste->AttachCard(card, true);
+        waste->ReorganizeCards();
+      } else {
+        spot.AttachCard(card, false);
+        card.GetTransform().SetPosition(spot.GetNextAttachmentPosition(card, cardData, total));
+      }
+      card.SetOrder(cardData.order);
+    }
+  }
+}
+
 }  // namespace klondike

@@ -1,7 +1,7 @@
 // The saved form of the table and its checks: builds the spots' records for
 // the saved game (stock, waste, the piles, the foundations), stores the whole
-// snapshot, and checks a stored snapshot against the real table before a
-// resume lays it out. Called by the match handler when it saves and resumes.
+// snapshot, checks a stored snapshot against the real table, and lays a
+// checked one out. Called by the match handler when it saves and resumes.
 #pragma once
 
 #include <optional>
@@ -32,6 +32,10 @@ class TableSnapshot {
   // can. A resume must not start from a snapshot this refuses.
   static std::optional<std::string> FindRestoreProblem(const SavedGame& savedGame, const Deck& deck,
                                                        const TableSpots& tableSpots);
+  // Lays a snapshot that FindRestoreProblem accepts out on a cleared table:
+  // every card on its spot, in stored order, face up or down as stored, at its
+  // place (the waste re-lays its fan), with its stored Order.
+  static void LayOut(const SavedGame& savedGame, Deck& deck, TableSpots& tableSpots);
 };
 
 }  // namespace klondike

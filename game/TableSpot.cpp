@@ -56,7 +56,7 @@ void TableSpot::AttachCard(Card& card, bool reorder) {
     each->OnCardAttach(this, reorder ? CardCount() - (alreadyHere ? 1 : 0) : Card::NO_ORDER);
   }
   if (onCardAttachedAction_) onCardAttachedAction_();
-  if (MovementDoneAction) MovementDoneAction();
+  RunMovementDoneAction();
 }
 
 void TableSpot::DettachCard(Card& card) { card.OnCardDettach(&deck_->GetTransform()); }

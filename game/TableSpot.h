@@ -44,7 +44,9 @@ class TableSpot : public TableSpotPositioner {
   void SetTableSettings(const ITableSettings* settings) { settings_ = settings; }
   bool RightHandedMode() const;
 
-  // Run after every attach (the solver's auto-complete check).
+  // Run after every attach, and when a move's cards have come to rest face up
+  // after their attach (a draw, a pile's uncovered card): the solver's
+  // auto-complete check.
   Action MovementDoneAction;
 
   // --- layout ---
@@ -109,6 +111,9 @@ class TableSpot : public TableSpotPositioner {
   // The base recording step: movement, scoring at the destination, end action.
   void RecordMove(Card& card, TableSpot& newTableSpot, PlayerMovementType playerMovementType, int oldCardOrder,
                   const Action& animationEndAction);
+  void RunMovementDoneAction() const {
+    if (MovementDoneAction) MovementDoneAction();
+  }
   void RunOnCardMoveAction() const {
     if (onCardMoveAction_) onCardMoveAction_();
   }

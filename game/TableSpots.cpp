@@ -35,6 +35,13 @@ void TableSpots::ClearFoundationsSuit() {
   for (Foundation* f : Foundations) f->SetSuit(CardSuit::NONE);
 }
 
+bool TableSpots::AreFoundationsComplete() const {
+  for (const Foundation* f : Foundations) {
+    if (f->CardCount() != 13) return false;
+  }
+  return true;
+}
+
 void TableSpots::SetMovementDoneListener(const std::function<void()>& action) {
   for (TableSpot* spot : GetAllTableSpots()) spot->MovementDoneAction = action;
 }

@@ -39,6 +39,8 @@ class TableSpots : public engine::Component {
   // of that name; null when none has it.
   TableSpot* GetTableSpotByName(std::string_view name) const;
   void ClearFoundationsSuit();
+  // Every foundation holds its 13 cards: the match is won.
+  bool AreFoundationsComplete() const;
   void SetMovementDoneListener(const std::function<void()>& action);
   // (last foundation - first foundation) x 0.5, mirrored in right-handed mode.
   glm::vec3 GetFoundationsCenter() const;

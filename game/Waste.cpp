@@ -53,19 +53,23 @@ std::vector<Card*> Waste::GetReorganizingCards(int totalChangedCards, bool isInp
   return GetTopCards(c > MAX_VISIBLE_WASTE_CARDS ? 2 : c - 1);
 }
 
-std::vector<glm::vec3> Waste::GetDrawLandingPositions(int drawnCards, DrawMode drawMode) const {
+std::vector<glm::vec3> Waste::GetDrawLandingPositions(int drawnCards) const {
+  // Each drawn card lands where the fan at rest keeps it once all have arrived:
+  // with c cards already here, the first lands in slot min(c, 3 - n), which is
+  // slot c while the fan is not yet full and the last n slots once it is.
   const int c = CardCount();
   const float spacing = WasteCardSpacement();
   const glm::vec3 p = GetTransform().Position();
-  float x = p.x;
-  if (drawMode == DrawMode::ONE) {
-    x += spacing * static_cast<float>(std::min(c, 2));
-  } else if (drawnCards != 3) {
-    x += spacing * static_cast<float>(c < 3 ? c : 3 - drawnCards);
-  }
+  const int firstSlot = std::min(c, std::max(0, MAX_VISIBLE_WASTE_CARDS - drawnCards));
+  float x = p.x + spacing * static_cast<float>(firstSlot);
   std::vector<glm::vec3> places;
   for (int i = 0; i < drawnCards; ++i, x += spacing) places.push_back({x, p.y, p.z});
   return places;
+}
+
+int Waste::RestingSlot(int index, int totalCards) {
+  if (totalCards <= MAX_VISIBLE_WASTE_CARDS) return index;
+  return std::max(0, index - (totalCards - MAX_VISIBLE_WASTE_CARDS));
 }
 
 void Waste::ReorganizeCards() {
@@ -74,11 +78,9 @@ void Waste::ReorganizeCards() {
   const glm::vec3 p = GetTransform().Position();
   const float spacing = WasteCardSpacement();
   for (int i = 0; i < n; ++i) {
-    int slot = i;
-    if (n >= MAX_VISIBLE_WASTE_CARDS) slot = std::max(0, i - (n - MAX_VISIBLE_WASTE_CARDS));
     engine::Transform& t = cards[static_cast<std::size_t>(i)]->GetTransform();
     const glm::vec3 q = t.Position();
-    t.SetPosition({p.x + spacing * static_cast<float>(slot), p.y, q.z});
+    t.SetPosition({p.x + spacing * static_cast<float>(RestingSlot(i, n)), p.y, q.z});
   }
 }
 

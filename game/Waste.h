@@ -31,9 +31,14 @@ class Waste : public MovableSpot {
   // have left.
   std::vector<Card*> GetReorganizingCards(int totalChangedCards, bool isInput) const;
   // Where the cards of a draw land, the stock's top card first, read before
-  // they are attached: three cards fill the fan from its start, fewer land in
-  // its last slots.
-  std::vector<glm::vec3> GetDrawLandingPositions(int drawnCards, DrawMode drawMode) const;
+  // they are attached: each in the slot the fan at rest gives it once the
+  // whole draw has arrived (three cards fill the fan from its start; fewer
+  // take the next free slots, or the last ones of a full fan).
+  std::vector<glm::vec3> GetDrawLandingPositions(int drawnCards) const;
+  // The fan slot (0 at the waste's place) of the card at this index, bottom
+  // first, on a waste of totalCards at rest: the last three spread, the rest
+  // stacked under the first.
+  static int RestingSlot(int index, int totalCards);
   // Re-lays the fan at once.
   void ReorganizeCards();
 
@@ -47,6 +52,7 @@ class Waste : public MovableSpot {
   glm::vec3 ReceiveUndoneCard() override;
   void OnSpotOrientationChange() override { ReorganizeCards(); }
   float GroupFanStep() const override { return WasteCardSpacement(); }
+  int FanSlot(int index, int totalCards) const override { return RestingSlot(index, totalCards); }
 
  private:
   static inline bool wasteEnable_ = true;

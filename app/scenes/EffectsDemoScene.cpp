@@ -5,22 +5,19 @@
 // card, embers rising off the first pile's. The shine hides after 4 s; a
 // glint flashes again every 2 s.
 #include "app/SceneRegistry.h"
+#include "app/scenes/TableDemoScene.h"
 #include "audio/AnimationRepository.h"
 #include "audio/FXRepository.h"
 #include "audio/SFXRepository.h"
 #include "audio/ShiningLayerAnimation.h"
 #include "audio/SongRepository.h"
-#include "animation/GameAnimation.h"
-#include "game/ICardGlints.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/Card.h"
-#include "game/ISoundEffects.h"
+#include "game/ICardGlints.h"
 #include "game/Pile.h"
-#include "game/TableSpot.h"
 #include "game/TableSpots.h"
 
 namespace app {
@@ -76,12 +73,10 @@ class EffectsDemo : public engine::Component {
 };
 
 void BuildEffectsDemo(SceneContext& context) {
-  const SceneEntry* tableDemo = SceneRegistry::Find("--table-demo");
-  if (!tableDemo) {
-    engine::Log::Error("--effects-demo needs the table demo");
-    return;
-  }
-  tableDemo->build(context);
+  // The table plays its cues through the sound repository and shows the
+  // repository's glints; both answer once the repositories below exist.
+  BuildTableDemo(context, {.soundEffects = &klondike::SFXRepository::TableSounds(),
+                           .cardGlints = &klondike::AnimationRepository::CardGlints()});
   engine::Scene& scene = context.scene;
 
   engine::GameObject& repositories = scene.CreateObject("Repositories");
@@ -91,13 +86,6 @@ void BuildEffectsDemo(SceneContext& context) {
   auto& songs = scene.CreateObject("SongRepository").AddComponent<klondike::SongRepository>();
   songs.PlaySong1();
 
-  klondike::ISoundEffects& sounds = klondike::SFXRepository::TableSounds();
-  for (klondike::TableSpots* table : scene.FindComponents<klondike::TableSpots>()) {
-    for (klondike::TableSpot* spot : table->GetAllTableSpots()) spot->SetSoundEffects(&sounds);
-  }
-  for (klondike::GameAnimation* animation : scene.FindComponents<klondike::GameAnimation>()) {
-    animation->SetSoundEffects(&sounds);
-  }
   scene.CreateObject("EffectsDemo").AddComponent<EffectsDemo>();
 }
 

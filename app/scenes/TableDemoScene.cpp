@@ -2,6 +2,8 @@
 // seed's split, merge and deal and turns up the pile tops, seen through the
 // flat table camera. "--table-demo SEED,FACE,BACK,BACKGROUND" dresses it in
 // other themes (for example 42,VINTAGE,DARK,LEATHER_BROWN) to look at them.
+#include "app/scenes/TableDemoScene.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -74,7 +76,9 @@ void DressTable(klondike::Deck& deck, const DemoLook& look) {
   }
 }
 
-void BuildTableDemo(SceneContext& context) {
+}  // namespace
+
+void BuildTableDemo(SceneContext& context, const klondike::TableServices& services) {
   engine::Scene& scene = context.scene;
   const DemoLook look = ParseLook(context.argument);
   char* end = nullptr;
@@ -102,16 +106,18 @@ void BuildTableDemo(SceneContext& context) {
   pattern.SetDrawMode(engine::SpriteDrawMode::Tiled);
   pattern.SetSize({20.0f, 40.0f});
 
-  const klondike::Table table = klondike::TableDemo::Start(scene, seed);
+  const klondike::Table table = klondike::TableDemo::Start(scene, seed, services);
   if (table.deck) DressTable(*table.deck, look);
 }
+
+namespace {
 
 const SceneRegistration kRegistration{SceneEntry{
     .option = "--table-demo",
     .argumentName = "SEED[,FACE,BACK,BACKGROUND]",
     .help = "the table dealt from SEED, pile tops turned up",
     .priority = -1,
-    .build = BuildTableDemo,
+    .build = [](SceneContext& context) { BuildTableDemo(context, {}); },
 }};
 
 }  // namespace

@@ -24,7 +24,7 @@ AnimationOrientation Towards(float toX, float fromX) {
 
 }  // namespace
 
-void StockAnimation::RevealCards(std::vector<Card*> cards, Waste& waste, DrawMode drawRule, Action onStart,
+void StockAnimation::RevealCards(std::vector<Card*> cards, Waste& waste, DrawMode, Action onStart,
                                  Action animationEndAction) {
   const int c = waste.CardCount();
   const int n = static_cast<int>(cards.size());
@@ -32,7 +32,7 @@ void StockAnimation::RevealCards(std::vector<Card*> cards, Waste& waste, DrawMod
     OnAnimationEnd(animationEndAction);
     return;
   }
-  const std::vector<glm::vec3> landing = waste.GetDrawLandingPositions(n, drawRule);
+  const std::vector<glm::vec3> landing = waste.GetDrawLandingPositions(n);
   for (int i = 0; i < n; ++i) {
     Card& card = *cards[static_cast<std::size_t>(i)];
     const glm::vec3 place = landing[static_cast<std::size_t>(i)];

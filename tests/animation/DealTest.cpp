@@ -183,7 +183,7 @@ namespace {
 TEST(TableDemoTest, DealsTheSeedAndTurnsUpThePileTops) {
   engine::Scene scene;
   bool ready = false;
-  Table table = TableDemo::Start(scene, 42, [&] { ready = true; });
+  Table table = TableDemo::Start(scene, 42, {}, [&] { ready = true; });
   // Split 1.2 s, merge 1.42 s, stock 0.2 s, piles 1.14 s, tops 0.68 s.
   for (int i = 0; i < 60 * 4; ++i) scene.Tick(1.0f / 60.0f);
   EXPECT_FALSE(ready);

@@ -154,6 +154,33 @@ TEST_F(PlayerMovementHandlerTest, UndoOfAReplenishPutsTheCardsBackOnTheWasteFace
   EXPECT_EQ(t_.score->GetStockReplenishes(), 1) << "the replenish counter stays";
 }
 
+// A replenish and its undo give back the table exactly, whatever the waste
+// held, and the next draw then lands on a free fan slot.
+TEST_F(PlayerMovementHandlerTest, UndoOfAReplenishGivesBackTheFanForEveryWasteSize) {
+  const char* wasteCards[] = {"ACE HEARTS", "TWO HEARTS", "THREE HEARTS", "FOUR HEARTS", "FIVE HEARTS"};
+  for (int onWaste = 1; onWaste <= 5; ++onWaste) {
+    t_.ClearTable();
+    for (int i = 0; i < onWaste; ++i) t_.Place(wasteCards[i], waste(), true);
+    for (Card* c : t_.deck->GetAllCards()) {
+      if (!c->GetTableSpot()) t_.Place(c->Owner().Name(), t_.PileAt(6), true);
+    }
+    const TableState before = t_.State();
+    t_.TouchStock();
+    ASSERT_TRUE(t_.Settle());
+    ASSERT_EQ(stock().CardCount(), onWaste);
+    t_.Undo();
+    EXPECT_EQ(t_.State(), before) << onWaste << " on the waste";
+
+    // The next draw: the replenish again, then one card back onto the waste.
+    t_.TouchStock();
+    ASSERT_TRUE(t_.Settle());
+    t_.TouchStock();
+    ASSERT_TRUE(t_.Settle());
+    const glm::vec3 first = waste().GetTopCard()->GetTransform().Position();
+    EXPECT_NEAR(first.x, waste().GetTransform().Position().x, 1e-4f) << onWaste << " on the waste";
+  }
+}
+
 TEST_F(PlayerMovementHandlerTest, UndoOfAMagicWandPutsTheCardBackIntoTheMiddleOfItsPileFaceDown) {
   // Pile 1: two hidden cards, the hidden SIX HEARTS at order 2, then two open cards.
   t_.Place("TWO CLUBS", t_.PileAt(0), false);

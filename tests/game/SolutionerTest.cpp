@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,42 @@ TEST_F(SolutionerTest, OfferRunsOnceWhenAnAttachMakesTheTableFinishable) {
   EXPECT_FALSE(t_.solver->IsAutoCompleteArmed());
   Place("QUEEN SPADES", pile(4));
   EXPECT_EQ(offers, 1) << "not shown again in the same match";
+}
+
+// The offer comes as soon as the table becomes finishable, also when that
+// happens after the attach: a drawn card and a pile's uncovered card are
+// attached face down and turn up only afterwards.
+TEST_F(SolutionerTest, OfferComesWhenTheLastHiddenCardTurnsUp) {
+  struct Case {
+    const char* what;
+    std::function<void()> lay;
+    std::function<void()> play;
+  };
+  const Case cases[] = {
+      {"the last stock card drawn", [&] { Place("KING HEARTS", stock(), false); }, [&] { t_.TouchStock(); }},
+      {"the last stock card drawn in draw three",
+       [&] {
+         t_.settings.drawMode = DrawMode::THREE;
+         Place("KING HEARTS", stock(), false);
+       },
+       [&] { t_.TouchStock(); }},
+      {"a pile's last hidden card uncovered",
+       [&] {
+         Place("KING HEARTS", pile(0), false);
+         Place("QUEEN SPADES", pile(0));
+       },
+       [&] { t_.PlayMove(card("QUEEN SPADES"), pile(6), PlayerMovementType::DRAG_AND_DROP); }},
+  };
+  for (const Case& c : cases) {
+    t_.ClearTable();
+    c.lay();
+    SpreadTheRestFaceUp();
+    int offers = 0;
+    t_.solver->SetOnAutoCompleteAvailable([&] { ++offers; });
+    c.play();
+    ASSERT_TRUE(t_.Settle()) << c.what;
+    EXPECT_EQ(offers, 1) << c.what;
+  }
 }
 
 TEST_F(SolutionerTest, AutoCompleteSendsOnlyTheCardsNotYetHomeSuitBySuit) {

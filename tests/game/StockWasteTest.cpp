@@ -213,6 +213,58 @@ TEST_F(StockWasteTest, DrawThreeWithTwoLeftFillsTheLastSlots) {
   EXPECT_EQ(movements->GetAllMovements()[0].carsdName, (std::vector<std::string>{"QUEEN SPADES", "KING SPADES"}));
 }
 
+// The fan at rest spreads its last three cards and stacks the rest under the
+// first: so it lies after every draw, whatever the waste and the stock held,
+// after its top card has been moved off, and after the next draw.
+TEST_P(HandednessTest, EveryDrawLeavesTheFanAtRest) {
+  const auto expectFanAtRest = [&](const std::string& when) {
+    const std::vector<Card*> cards = waste->GetAllAttachedCards();
+    const int n = static_cast<int>(cards.size());
+    const int stacked = std::max(0, n - 3);
+    for (int i = 0; i < n; ++i) {
+      const int slot = i < stacked ? 0 : i - stacked;
+      EXPECT_NEAR(cards[static_cast<std::size_t>(i)]->GetTransform().Position().x, WasteX() + slot * Spacing(),
+                  1e-4f)
+          << when << ": card " << i << " of " << n;
+    }
+  };
+  const std::vector<std::string> stockCards = {"SIX SPADES", "FIVE SPADES", "FOUR SPADES",
+                                               "THREE SPADES", "TWO SPADES", "ACE SPADES"};
+  for (DrawMode mode : {DrawMode::ONE, DrawMode::THREE}) {
+    for (int onWaste = 0; onWaste <= 6; ++onWaste) {
+      for (int onStock = 1; onStock <= 3; ++onStock) {
+        ClearTable();
+        settings.drawMode = mode;
+        FillWaste(onWaste);
+        // Three more under the cards to draw now, for the draw after the move.
+        FillStock(std::vector<std::string>(stockCards.begin(), stockCards.begin() + 3 + onStock));
+        const std::string shape = std::string(mode == DrawMode::ONE ? "draw one, " : "draw three, ") +
+                                  std::to_string(onWaste) + " on the waste, " + std::to_string(onStock) +
+                                  " to draw";
+        // Only the cards to draw lie on the stock for the first draw.
+        std::vector<Card*> under = stock->GetAllAttachedCards();
+        under.resize(3);
+        for (Card* card : under) PileAt(6).AttachCard(*card, true);
+        stock->OnBuyCard();
+        ASSERT_TRUE(Settle()) << shape;
+        expectFanAtRest(shape + ", drawn");
+
+        PlayMove(*waste->GetTopCard(), PileAt(5), PlayerMovementType::DRAG_AND_DROP);
+        ASSERT_TRUE(Settle()) << shape;
+        expectFanAtRest(shape + ", top card moved off");
+
+        for (Card* card : under) {
+          PileAt(6).DettachCard(*card);
+          stock->AttachCard(*card, true);
+        }
+        stock->OnBuyCard();
+        ASSERT_TRUE(Settle()) << shape;
+        expectFanAtRest(shape + ", drawn again");
+      }
+    }
+  }
+}
+
 TEST_F(StockWasteTest, DrawThreeOntoASmallWasteFillsTheFanFromItsStart) {
   settings.drawMode = DrawMode::THREE;
   FillStock({"JACK SPADES", "QUEEN SPADES", "KING SPADES"});

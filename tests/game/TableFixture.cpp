@@ -59,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const TableState& state) {
   return out;
 }
 
-TableFixture::TableFixture(DrawMode drawMode, TableMotionMaker makeMotion) {
+TableFixture::TableFixture(DrawMode drawMode, TableMotionMaker makeMotion, const MatchServices& matchServices) {
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   Stock::SetStockEnable(true);
   Waste::SetWasteEnable(true);
@@ -70,7 +70,9 @@ TableFixture::TableFixture(DrawMode drawMode, TableMotionMaker makeMotion) {
   store = engine::PreferenceStore::InMemory();
   engine::PlayerPrefs::Use(store.get());
 
-  table = TableBuilder::Build(scene, {.makeTableMotion = std::move(makeMotion), .tableSettings = &settings});
+  table = TableBuilder::Build(scene, {.makeTableMotion = std::move(makeMotion), .tableSettings = &settings},
+                              matchServices);
+  gameHandler = table.gameHandler;
   deck = table.deck;
   spots = table.tableSpots;
   stock = spots->StockSpot;
@@ -80,11 +82,9 @@ TableFixture::TableFixture(DrawMode drawMode, TableMotionMaker makeMotion) {
   solver = table.solutioner;
   motion = table.tableMotion;
 
-  // The match handler's counting of movements.
-  for (TableSpot* spot : spots->GetAllTableSpots()) {
-    spot->SetOnCardMoveSuccessfullyAction([this] { score->OnMoveCard(); });
-  }
-  stock->SetOnCardBoughtAction([this] { score->OnBuyCard(); });
+  // The match's wiring, as at the start of every match; the score's changes
+  // are recorded here instead of reaching the score balloon.
+  gameHandler->SetListeners();
   score->SetOnScoreUpdateListener([this](int, int, GameScoringType type) { scoreChanges.push_back(type); });
   // The first frame: every spot's start step gives it its hit box.
   Tick();

@@ -1,7 +1,8 @@
 // A whole table for the tests, built through the table builder as the game
-// builds it: the scoring, the movement history and the solver it makes, the
-// match handler's counting of movements, fixed settings, a preference store in
-// memory, and the statics of the table reset. Helpers lay cards out, deal a
+// builds it: the match handler with the scoring, the movement history, the
+// solver and the timer it makes, the match handler's wiring of a match (its
+// listeners, so moves are counted and saved as in the game), fixed settings, a
+// preference store in memory, and the statics of the table reset. Helpers lay cards out, deal a
 // seed at once, play moves the way input does, run fixed 1/60 s frames until
 // the table is at rest, and take a snapshot of the whole table to compare.
 //
@@ -28,10 +29,12 @@
 #include "game/CardHighlighter.h"
 #include "game/Deck.h"
 #include "game/Foundation.h"
+#include "game/GameHandler.h"
 #include "game/GameScoreHandler.h"
 #include "game/GameScoringType.h"
 #include "game/ITableMotion.h"
 #include "game/ITableSettings.h"
+#include "game/MatchServices.h"
 #include "game/Pile.h"
 #include "game/PlayerMovement.h"
 #include "game/PlayerMovementHandler.h"
@@ -58,8 +61,10 @@ TableMotionMaker TestTableMotion();
 namespace testing {
 
 struct FixedSettings : ITableSettings {
+  bool moveByTouching = true;
   bool rightHanded = true;
   DrawMode drawMode = DrawMode::ONE;
+  bool MoveByTouching() const override { return moveByTouching; }
   bool RightHandedMode() const override { return rightHanded; }
   DrawMode GetSavedDrawMode() const override { return drawMode; }
 };
@@ -90,7 +95,8 @@ struct Move {
 
 class TableFixture {
  public:
-  explicit TableFixture(DrawMode drawMode = DrawMode::ONE, TableMotionMaker makeMotion = TestTableMotion());
+  explicit TableFixture(DrawMode drawMode = DrawMode::ONE, TableMotionMaker makeMotion = TestTableMotion(),
+                        const MatchServices& matchServices = {});
   ~TableFixture();
   TableFixture(const TableFixture&) = delete;
   TableFixture& operator=(const TableFixture&) = delete;
@@ -142,6 +148,7 @@ class TableFixture {
   std::unique_ptr<engine::PreferenceStore> store;
   FixedSettings settings;
   Table table;
+  GameHandler* gameHandler = nullptr;
   Deck* deck = nullptr;
   TableSpots* spots = nullptr;
   Stock* stock = nullptr;

@@ -1,0 +1,17 @@
+// The table demo scene ("--table-demo SEED[,FACE,BACK,BACKGROUND]"): the flat
+// table camera, the background, and the table dealt from the seed through
+// TableDemo. Registered by its source; other demo scenes build on it with
+// services of their own (the effects demo with its sounds and glints).
+#pragma once
+
+#include "game/TableServices.h"
+
+namespace app {
+
+struct SceneContext;
+
+// Builds the scene of the option's argument in the context, the table calling
+// the services given (defaults for the unset ones).
+void BuildTableDemo(SceneContext& context, const klondike::TableServices& services);
+
+}  // namespace app
