@@ -1,6 +1,7 @@
 // The game's scene, composed in this one place: every long-lived object of a
-// match is created and wired here, top to bottom: the camera and the backdrop,
-// the host controller, the services standing in for the parts still to come
+// match is created and wired here, top to bottom: the camera (with its moves)
+// and the backdrop, the host controller, the pools of sounds and effects, the
+// celebration of a win, the services standing in for the parts still to come
 // (the screens, the score balloon), the table with its match handler, timer,
 // movement history, solver, scoring and motion (through the table builder),
 // the card input, and the start of the match; for --autoplay also the scripted
@@ -11,6 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "animation/CameraAnimation.h"
+#include "animation/CameraResolutionHandler.h"
+#include "animation/EndGameAnimation.h"
 #include "animation/GameAnimation.h"
 #include "animation/MatchAnimation.h"
 #include "app/SceneRegistry.h"
@@ -101,12 +105,14 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   camera.SetMain(true);
   camera.SetClearMode(engine::CameraClear::SolidColor);
   camera.SetBackgroundColor({0.05f, 0.30f, 0.16f, 1.0f});
+  auto& cameraAnimation = eye.AddComponent<CameraAnimation>(eye.AddComponent<CameraResolutionHandler>());
+  // The felt reaches far up the table: the mill's and the figure's view looks along it.
   engine::GameObject& background = scene.CreateObject("Background");
-  background.GetTransform().SetPosition({0.0f, kCameraY, 1.0f});
+  background.GetTransform().SetPosition({0.0f, 28.0f, 1.0f});
   auto& pattern =
       background.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Load("Sprites/Backgrounds/DEFAULT/pattern"));
   pattern.SetDrawMode(engine::SpriteDrawMode::Tiled);
-  pattern.SetSize({20.0f, 40.0f});
+  pattern.SetSize({50.0f, 100.0f});
 
   // --- the host: its controller and the start-up plug-in initialiser ---
   engine::GameObject& host = scene.CreateObject("Relvane");
@@ -118,6 +124,12 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   repositories.AddComponent<SFXRepository>();
   repositories.AddComponent<AnimationRepository>();
   repositories.AddComponent<FXRepository>();
+
+  // --- the celebration of a won match ---
+  auto& celebrations = scene.CreateObject("EndGameAnimation")
+                           .AddComponent<EndGameAnimation>(
+                               cameraAnimation,
+                               EndGameAnimation::Settings{.emberLender = [] { return FXRepository::GetEmberFX(); }});
 
   // --- what the match and the table call above them ---
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
@@ -134,7 +146,9 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
                                            .gameScreenView = &services.screens,
                                            .gameScreenEvents = &services.screens,
                                            .endGameScreenEvents = &services.screens,
+                                           .cameraAnimation = &cameraAnimation,
                                            .gameScoreAnimation = &services.scoreText,
+                                           .endGameAnimation = &celebrations,
                                            .sounds = &services.sounds,
                                            .triggers = &services.triggers,
                                            .inputSwitches = &services.inputSwitches});
