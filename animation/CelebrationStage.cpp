@@ -3,6 +3,7 @@
 #include "animation/CameraAnimation.h"
 #include "animation/CameraResolutionHandler.h"
 #include "animation/GameAnimation.h"
+#include "animation/Parallax.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -44,6 +45,7 @@ CelebrationStage CelebrationStage::Build(engine::Scene& scene, EndGameAnimation:
   auto& pattern = felt.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Load("Sprites/Backgrounds/DEFAULT/pattern"));
   pattern.SetDrawMode(engine::SpriteDrawMode::Tiled);
   pattern.SetSize(kFeltSize);
+  felt.AddComponent<Parallax>();
 
   stage.table = TableBuilder::Build(scene, {.makeTableMotion = GameAnimation::AddToTable});
   LayWonTable(stage.table);

@@ -1,8 +1,9 @@
 // A won table to celebrate on, for a look at the celebrations and for their
 // benchmark: the main camera in the flat view with its resolution handler and
-// animation, the felt, the table on the real motion with all 52 cards face up
-// on the foundations (a suit on each, ace at the bottom), and the
-// EndGameAnimation. The app's "--celebration NAME" scene builds it.
+// animation, the felt (shifting with the device's tilt), the table on the real
+// motion with all 52 cards face up on the foundations (a suit on each, ace at
+// the bottom), and the EndGameAnimation. The app's "--celebration NAME" scene
+// builds it.
 #pragma once
 
 #include "animation/EndGameAnimation.h"

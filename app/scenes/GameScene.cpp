@@ -16,6 +16,7 @@
 #include "animation/CameraResolutionHandler.h"
 #include "animation/EndGameAnimation.h"
 #include "animation/GameAnimation.h"
+#include "animation/Parallax.h"
 #include "animation/MatchAnimation.h"
 #include "app/SceneRegistry.h"
 #include "app/match/GameSceneServices.h"
@@ -106,13 +107,15 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   camera.SetClearMode(engine::CameraClear::SolidColor);
   camera.SetBackgroundColor({0.05f, 0.30f, 0.16f, 1.0f});
   auto& cameraAnimation = eye.AddComponent<CameraAnimation>(eye.AddComponent<CameraResolutionHandler>());
-  // The felt reaches far up the table: the mill's and the figure's view looks along it.
+  // The felt reaches far up the table (the mill's and the figure's view looks
+  // along it) and shifts a little against the device's tilt.
   engine::GameObject& background = scene.CreateObject("Background");
   background.GetTransform().SetPosition({0.0f, 28.0f, 1.0f});
   auto& pattern =
       background.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Load("Sprites/Backgrounds/DEFAULT/pattern"));
   pattern.SetDrawMode(engine::SpriteDrawMode::Tiled);
   pattern.SetSize({50.0f, 100.0f});
+  background.AddComponent<Parallax>();
 
   // --- the host: its controller and the start-up plug-in initialiser ---
   engine::GameObject& host = scene.CreateObject("Relvane");
