@@ -1,7 +1,8 @@
 // The game's scene, composed in this one place: every long-lived object of a
-// match is created and wired here, top to bottom: the camera (with its moves)
-// and the backdrop, the host controller, the pools of sounds and effects, the
-// celebration of a win, the services standing in for the parts still to come
+// match is created and wired here, top to bottom: the camera (with its moves),
+// the settings handler with the table's backdrop and themes, the host
+// controller, the pools of sounds and effects, the celebration of a win, the
+// services standing in for the parts still to come
 // (the screens, the score balloon), the table with its match handler, timer,
 // movement history, solver, scoring and motion (through the table builder),
 // the card input, and the start of the match; for --autoplay also the scripted
@@ -17,7 +18,6 @@
 #include "animation/EndGameAnimation.h"
 #include "animation/GameAnimation.h"
 #include "animation/Parallax.h"
-#include "animation/MatchAnimation.h"
 #include "app/SceneRegistry.h"
 #include "app/match/GameSceneServices.h"
 #include "app/match/ScriptedPlayer.h"
@@ -29,8 +29,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/Deck.h"
 #include "game/GameHandler.h"
 #include "game/LayerName.h"
@@ -40,7 +38,9 @@
 #include "host/RelvaneController.h"
 #include "input/CardInputHandler.h"
 #include "persistence/Preferences.h"
+#include "settings/ConfigurationHandler.h"
 #include "settings/ProjectConfiguration.h"
+#include "settings/ThemeStyles.h"
 
 namespace app {
 namespace {
@@ -50,6 +50,10 @@ using namespace klondike;
 // The flat table view for an 18:37 screen: (0, -2, -27), no tilt.
 constexpr float kCameraY = -2.0f;
 constexpr float kCameraZ = -27.0f;
+// The backdrop covers the flat view on any phone and, up the table, the view
+// of the mill and of the figure, which looks along the felt.
+constexpr glm::vec3 kBackdropPosition{0.0f, 23.0f, 1.0f};
+constexpr glm::vec2 kBackdropSize{50.0f, 110.0f};
 
 // Starts the match the way the main screen's play button will: once the
 // first frame has run (the match handler switches itself off in it), the
@@ -99,23 +103,21 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   if (context.game.drawCount) Preferences::SaveDrawMode(*context.game.drawCount == 3 ? DrawMode::THREE : DrawMode::ONE);
   if (context.game.vegas) Preferences::SaveVegasMode(*context.game.vegas);
 
-  // --- the camera and the backdrop ---
+  // --- the camera, clearing to the sky of an animated background, else to
+  // the background's colour; the settings with the backdrop and the themes ---
   engine::GameObject& eye = scene.CreateObject("Main Camera");
   eye.GetTransform().SetPosition({0.0f, kCameraY, kCameraZ});
   auto& camera = eye.AddComponent<engine::Camera>();
   camera.SetMain(true);
-  camera.SetClearMode(engine::CameraClear::SolidColor);
-  camera.SetBackgroundColor({0.05f, 0.30f, 0.16f, 1.0f});
+  camera.SetClearMode(engine::CameraClear::Sky);
   auto& cameraAnimation = eye.AddComponent<CameraAnimation>(eye.AddComponent<CameraResolutionHandler>());
-  // The felt reaches far up the table (the mill's and the figure's view looks
-  // along it) and shifts a little against the device's tilt.
-  engine::GameObject& background = scene.CreateObject("Background");
-  background.GetTransform().SetPosition({0.0f, 28.0f, 1.0f});
-  auto& pattern =
-      background.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Load("Sprites/Backgrounds/DEFAULT/pattern"));
-  pattern.SetDrawMode(engine::SpriteDrawMode::Tiled);
-  pattern.SetSize({50.0f, 100.0f});
-  background.AddComponent<Parallax>();
+  ConfigurationHandler& settings = ConfigurationHandler::AddToScene(scene, ThemeStyles::Load());
+  // The backdrop reaches far up the table (the mill's and the figure's view
+  // looks along it) and shifts a little against the device's tilt.
+  engine::Transform& backdrop = settings.BackgroundPattern()->Owner().GetTransform();
+  backdrop.SetPosition(kBackdropPosition);
+  settings.BackgroundPattern()->SetSize(kBackdropSize);
+  backdrop.Owner().AddComponent<Parallax>();
 
   // --- the host: its controller and the start-up plug-in initialiser ---
   engine::GameObject& host = scene.CreateObject("Relvane");
@@ -142,10 +144,10 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   const Table table = TableBuilder::Build(scene,
                                           {.makeTableMotion = GameAnimation::AddToTable,
                                            .soundEffects = &SFXRepository::TableSounds(),
-                                           .tableSettings = &services.tableSettings,
+                                           .tableSettings = &settings,
                                            .cardGlints = &AnimationRepository::CardGlints()},
                                           {.flavor = MatchFlavorOf(ProjectConfiguration::GameFlavor()),
-                                           .makeMatchAnimation = MatchAnimation::AddToTable,
+                                           .makeMatchAnimation = GameAnimation::Of,
                                            .gameScreenView = &services.screens,
                                            .gameScreenEvents = &services.screens,
                                            .endGameScreenEvents = &services.screens,
@@ -154,7 +156,10 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
                                            .endGameAnimation = &celebrations,
                                            .sounds = &services.sounds,
                                            .triggers = &services.triggers,
-                                           .inputSwitches = &services.inputSwitches});
+                                           .inputSwitches = &services.inputSwitches,
+                                           .configurationLoader = &settings});
+  // The match handler applies the stored settings to this table at its first frame.
+  settings.SetTable(table);
 
   // --- card input ---
   engine::GameObject& inputObject = scene.CreateObject("CardInput", &table.root->GetTransform());
