@@ -1,8 +1,8 @@
 // The game's scene, composed in this one place: every long-lived object of a
-// match is created and wired here, top to bottom: the camera (with its moves),
-// the settings handler with the table's backdrop and themes, the host
-// controller, the pools of sounds and effects, the celebration of a win, the
-// services standing in for the parts still to come
+// match is created and wired here, top to bottom: the camera, the settings
+// handler with the table's backdrop and themes, the camera's moves and the
+// celebration of a win, the host controller, the pools of sounds and effects,
+// the services standing in for the parts still to come
 // (the screens, the score balloon), the table with its match handler, timer,
 // movement history, solver, scoring and motion (through the table builder),
 // the card input, and the start of the match; for --autoplay also the scripted
@@ -14,13 +14,12 @@
 #include <string>
 
 #include "animation/CameraAnimation.h"
-#include "animation/CameraResolutionHandler.h"
 #include "animation/EndGameAnimation.h"
 #include "animation/GameAnimation.h"
-#include "animation/Parallax.h"
 #include "app/SceneRegistry.h"
 #include "app/match/GameSceneServices.h"
 #include "app/match/ScriptedPlayer.h"
+#include "app/match/TablePresentation.h"
 #include "audio/AnimationRepository.h"
 #include "audio/FXRepository.h"
 #include "audio/SFXRepository.h"
@@ -50,10 +49,6 @@ using namespace klondike;
 // The flat table view for an 18:37 screen: (0, -2, -27), no tilt.
 constexpr float kCameraY = -2.0f;
 constexpr float kCameraZ = -27.0f;
-// The backdrop covers the flat view on any phone and, up the table, the view
-// of the mill and of the figure, which looks along the felt.
-constexpr glm::vec3 kBackdropPosition{0.0f, 23.0f, 1.0f};
-constexpr glm::vec2 kBackdropSize{50.0f, 110.0f};
 
 // Starts the match the way the main screen's play button will: once the
 // first frame has run (the match handler switches itself off in it), the
@@ -110,14 +105,9 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   auto& camera = eye.AddComponent<engine::Camera>();
   camera.SetMain(true);
   camera.SetClearMode(engine::CameraClear::Sky);
-  auto& cameraAnimation = eye.AddComponent<CameraAnimation>(eye.AddComponent<CameraResolutionHandler>());
   ConfigurationHandler& settings = ConfigurationHandler::AddToScene(scene, ThemeStyles::Load());
-  // The backdrop reaches far up the table (the mill's and the figure's view
-  // looks along it) and shifts a little against the device's tilt.
-  engine::Transform& backdrop = settings.BackgroundPattern()->Owner().GetTransform();
-  backdrop.SetPosition(kBackdropPosition);
-  settings.BackgroundPattern()->SetSize(kBackdropSize);
-  backdrop.Owner().AddComponent<Parallax>();
+  // The camera's moves, the backdrop's reach and parallax, the celebration of a win.
+  const TablePresentation presentation = TablePresentation::AddToScene(scene, eye, settings);
 
   // --- the host: its controller and the start-up plug-in initialiser ---
   engine::GameObject& host = scene.CreateObject("Relvane");
@@ -129,12 +119,6 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   repositories.AddComponent<SFXRepository>();
   repositories.AddComponent<AnimationRepository>();
   repositories.AddComponent<FXRepository>();
-
-  // --- the celebration of a won match ---
-  auto& celebrations = scene.CreateObject("EndGameAnimation")
-                           .AddComponent<EndGameAnimation>(
-                               cameraAnimation,
-                               EndGameAnimation::Settings{.emberLender = [] { return FXRepository::GetEmberFX(); }});
 
   // --- what the match and the table call above them ---
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
@@ -151,9 +135,9 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
                                            .gameScreenView = &services.screens,
                                            .gameScreenEvents = &services.screens,
                                            .endGameScreenEvents = &services.screens,
-                                           .cameraAnimation = &cameraAnimation,
+                                           .cameraAnimation = presentation.cameraAnimation,
                                            .gameScoreAnimation = &services.scoreText,
-                                           .endGameAnimation = &celebrations,
+                                           .endGameAnimation = presentation.endGameAnimation,
                                            .sounds = &services.sounds,
                                            .triggers = &services.triggers,
                                            .inputSwitches = &services.inputSwitches,

@@ -3,8 +3,8 @@
 // from the splash on and the match on its table behind them. Screens whose
 // own part of the game is not built yet stand in (app/scenes/standins/): a
 // game screen with only a menu button over the table, and panels for the
-// statistics and the configuration; the end-game screen is empty, and the
-// HUD's calls go to the log.
+// statistics and the configuration; the end-game screen is empty (a won
+// match's celebration plays on the table), and the HUD's calls go to the log.
 // "--popup NAME" is the same with one popup shown over the main screen once
 // it is up, for looking at the popups no screen of this scene opens.
 #include <functional>
@@ -30,8 +30,11 @@
 #include "settings/ProjectConfiguration.h"
 #include "settings/ThemeStyles.h"
 #include "engine/ui/Canvas.h"
+#include "animation/CameraAnimation.h"
+#include "animation/EndGameAnimation.h"
 #include "animation/GameAnimation.h"
 #include "app/match/GameSceneServices.h"
+#include "app/match/TablePresentation.h"
 #include "audio/AnimationRepository.h"
 #include "audio/FXRepository.h"
 #include "audio/SFXRepository.h"
@@ -69,7 +72,8 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
 // The table and its match, as the game scene makes them, with the stand-in
 // game screen for the match's offers and notices; the handler stays off
 // until the play button starts a match.
-void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::ConfigurationHandler& settings) {
+void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::ConfigurationHandler& settings,
+                const TablePresentation& presentation) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -83,7 +87,9 @@ void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::Configu
                                      .gameScreenView = &services.screens,
                                      .gameScreenEvents = &game,
                                      .endGameScreenEvents = &services.screens,
+                                     .cameraAnimation = presentation.cameraAnimation,
                                      .gameScoreAnimation = &services.scoreText,
+                                     .endGameAnimation = presentation.endGameAnimation,
                                      .sounds = &services.sounds,
                                      .triggers = &services.triggers,
                                      .inputSwitches = &services.inputSwitches,
@@ -128,6 +134,7 @@ klondike::Interface BuildInterface(SceneContext& context) {
   camera.SetClearMode(engine::CameraClear::Sky);
   klondike::ConfigurationHandler& settings =
       klondike::ConfigurationHandler::AddToScene(scene, klondike::ThemeStyles::Load());
+  const TablePresentation presentation = TablePresentation::AddToScene(scene, eye, settings);
 
   klondike::ScreenBuilders builders;
   StandInGameScreen* game = nullptr;
@@ -148,7 +155,7 @@ klondike::Interface BuildInterface(SceneContext& context) {
                                                               .ratingPrompt = services.ratingPrompt,
                                                               .relvaneController = relvane},
                                                              builders);
-  BuildMatch(scene, *game, settings);
+  BuildMatch(scene, *game, settings, presentation);
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
     desktopShare->SetSharedListener([handle = notice.WeakSelf<klondike::ui::NoticeBanner>()](
