@@ -4,7 +4,7 @@
 //   3. the card mill: a tapering tower of 18 card backs with a roof of 2, four
 //      sails of 5 card faces on a turning hub card
 //   4. the maker's figure: its mark of a hexagon ring (42 card backs) holding
-//      a T (8 faces) and a heart (2 backs)
+//      a T (10 faces)
 #include "animation/CelebrationTemplates.h"
 
 #include <cmath>
@@ -164,8 +164,8 @@ MillOfCardsAnimation& MakeMill(engine::Scene& scene) {
 // ---------------------------------------------------------------------------
 
 // The maker's mark in cards: a hexagon standing on a corner, drawn in card
-// backs, holding a T of card faces and a heart of two backs beside its foot
-// (the backs show the back's colour, the faces white).
+// backs, holding a T of card faces (the backs show the back's colour, the
+// faces white).
 constexpr float kTolvanaDistance = 23.0f;
 constexpr glm::vec2 kHexagonCenter{0.0f, 0.6f};
 constexpr float kHexagonRadius = 5.4f;
@@ -187,27 +187,19 @@ std::vector<CardPlace> HexagonRing() {
   return ring;
 }
 
-// The T's stem first, top down, then its bar of cards lying across over the stem's top.
+// The T's stem first, top down, then its bar of cards lying across over the
+// stem's top; the stem's foot reaches the ring's lowest corner.
 std::vector<CardPlace> Letter() {
   std::vector<CardPlace> t;
-  for (float y : {1.0f, -0.4f, -1.8f, -3.2f}) t.push_back({kHexagonCenter + glm::vec2(-0.6f, y), 0.0f});
-  for (float x : {-3.0f, -1.4f, 0.2f, 1.8f}) t.push_back({kHexagonCenter + glm::vec2(x, 2.6f), 90.0f});
+  for (float y : {1.0f, -0.1f, -1.2f, -2.3f, -3.4f}) t.push_back({kHexagonCenter + glm::vec2(0.0f, y), 0.0f});
+  for (float x : {-2.4f, -1.2f, 0.0f, 1.2f, 2.4f}) t.push_back({kHexagonCenter + glm::vec2(x, 2.6f), 90.0f});
   return t;
-}
-
-// Two cards leaning into a V: a heart beside the T's foot.
-std::vector<CardPlace> Heart() {
-  const glm::vec2 tip = kHexagonCenter + glm::vec2(2.3f, -3.1f);
-  const float lean = 42.0f;
-  const float half = 0.55f;
-  return {{tip + Direction(90.0f + lean) * half, lean, true}, {tip + Direction(90.0f - lean) * half, -lean, true}};
 }
 
 FigureOfCardsAnimation& MakeTolvana(engine::Scene& scene) {
   engine::GameObject& root = MakeFigureRoot(scene, "TolvanaFigure", kTolvanaDistance);
   AddPoints(scene, root.GetTransform(), "Ring", HexagonRing());
   AddPoints(scene, root.GetTransform(), "Letter", Letter());
-  AddPoints(scene, root.GetTransform(), "Heart", Heart());
   return root.AddComponent<FigureOfCardsAnimation>();
 }
 
