@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Eight frames across each celebration's run, joined into one strip per
-# celebration: <out>/celebration_<name>.png. Needs a built tree (scripts/build build).
+# celebration: <out>/celebration_<name>.png, the same from run to run. Needs a
+# built tree (scripts/build build).
 #   tools/strip/celebration_strips.sh [BUILD_DIR] [OUT_DIR] [NAME ...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -36,7 +37,7 @@ for name in "${names[@]}"; do
     last=$t
   done
   echo "at $(awk "BEGIN { print $last + 0.1 }") quit" >> "$script"
-  "$game" --headless --size 540x1110 --data-dir "$frames/data" --input-script "$script" --celebration "$name" \
+  "$game" --headless --size 540x1110 --random-seed 1 --data-dir "$frames/data" --input-script "$script" --celebration "$name" \
     > "$frames/log.txt" 2>&1 || { cat "$frames/log.txt"; exit 1; }
   "$strip" "$out/celebration_$name.png" 0.5 "${captions[@]}"
   echo "$out/celebration_$name.png"
