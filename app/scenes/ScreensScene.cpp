@@ -1,10 +1,11 @@
-// The interface as a player meets it: "--screens" builds the host bridge and
-// its controller, the texts, the sounds, the platform services, every screen
-// from the splash on and the match on its table behind them. Screens whose
-// own part of the game is not built yet stand in (app/scenes/standins/): a
-// game screen with only a menu button over the table, and panels for the
-// statistics and the configuration; the end-game screen is empty (a won
-// match's celebration plays on the table), and the HUD's calls go to the log.
+// The game as a player meets it, and what the executable opens without a
+// scene option ("--screens" names it): the host bridge and its controller,
+// the texts, the sounds and the music, the platform services, every screen
+// from the splash on and the match on its table behind the game screen.
+// Screens whose own part of the game is not built yet stand in
+// (app/scenes/standins/): panels for the statistics and the configuration;
+// the end-game screen is empty and its calls go to the log (a won match's
+// celebration plays on the table).
 // "--popup NAME" is the same with one popup shown over the main screen once
 // it is up, for looking at the popups no screen of this scene opens.
 #include <functional>
@@ -13,7 +14,6 @@
 #include <string>
 
 #include "app/SceneRegistry.h"
-#include "app/scenes/standins/StandInGameScreen.h"
 #include "app/scenes/standins/StandInLayeredScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,6 +38,7 @@
 #include "audio/AnimationRepository.h"
 #include "audio/FXRepository.h"
 #include "audio/SFXRepository.h"
+#include "audio/SongRepository.h"
 #include "host/PluginInitializer.h"
 #include "host/Relvane.h"
 #include "host/RelvaneController.h"
@@ -45,6 +46,10 @@
 #include "screens/SFXScreenSounds.h"
 #include "screens/InterfaceBuilder.h"
 #include "screens/ScreenNavigator.h"
+#include "screens/game/GameScoreBalloonTemplate.h"
+#include "screens/game/GameScreenBuilder.h"
+#include "screens/game/GameScreenViewHandler.h"
+#include "screens/game/GameScoreAnimation.h"
 #include "screens/popups/PopupHandler.h"
 #include "screens/ui/NoticeBanner.h"
 #include "screens/ui/UiKit.h"
@@ -69,11 +74,11 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
           .GameTimeLimitInSeconds = flavor.GameTimeLimitInSeconds};
 }
 
-// The table and its match, as the game scene makes them, with the stand-in
-// game screen for the match's offers and notices; the handler stays off
-// until the play button starts a match.
-void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::ConfigurationHandler& settings,
-                const TablePresentation& presentation) {
+// The table and its match, as the game scene makes them, behind the game
+// screen, which drives its HUD and shows its offers and notices; the handler
+// stays off until the play button starts a match.
+void BuildMatch(engine::Scene& scene, const klondike::GameScreen& game, klondike::ConfigurationHandler& settings,
+                klondike::SongRepository& songs, const TablePresentation& presentation) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -84,11 +89,11 @@ void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::Configu
                                      .cardGlints = &klondike::AnimationRepository::CardGlints()},
                                     {.flavor = MatchFlavorOf(klondike::ProjectConfiguration::GameFlavor()),
                                      .makeMatchAnimation = klondike::GameAnimation::Of,
-                                     .gameScreenView = &services.screens,
-                                     .gameScreenEvents = &game,
+                                     .gameScreenView = game.view,
+                                     .gameScreenEvents = game.events,
                                      .endGameScreenEvents = &services.screens,
                                      .cameraAnimation = presentation.cameraAnimation,
-                                     .gameScoreAnimation = &services.scoreText,
+                                     .gameScoreAnimation = game.scoreAnimation,
                                      .endGameAnimation = presentation.endGameAnimation,
                                      .sounds = &services.sounds,
                                      .triggers = &services.triggers,
@@ -96,9 +101,13 @@ void BuildMatch(engine::Scene& scene, StandInGameScreen& game, klondike::Configu
                                      .configurationLoader = &settings});
   // The match handler applies the stored settings to this table at its first frame.
   settings.SetTable(table);
-  game.SetMatch(*table.gameHandler);
   engine::GameObject& inputObject = scene.CreateObject("CardInput", &table.root->GetTransform());
-  inputObject.AddComponent<klondike::CardInputHandler>().SetLinks(
+  auto& cardInput = inputObject.AddComponent<klondike::CardInputHandler>();
+  game.events->SetMatch({.gameHandler = *table.gameHandler,
+                         .songRepository = songs,
+                         .cardInputHandler = cardInput,
+                         .gameRating = *table.matchServices.gameRating});
+  cardInput.SetLinks(
       {.deck = table.deck,
        .solutioner = table.solutioner,
        .tableSettings = table.services.tableSettings,
@@ -121,8 +130,11 @@ klondike::Interface BuildInterface(SceneContext& context) {
   scene.CreateObject("GameStrings").AddComponent<klondike::GameStringsLoader>();
   engine::GameObject& repositories = scene.CreateObject("Repositories");
   repositories.AddComponent<klondike::SFXRepository>();
-  repositories.AddComponent<klondike::AnimationRepository>();
+  klondike::AnimationTemplates animations = klondike::AnimationTemplates::Defaults();
+  animations.animatedGameScoreBalloonPrefab = klondike::GameScoreBalloonTemplate::Template();
+  repositories.AddComponent<klondike::AnimationRepository>(std::move(animations));
   repositories.AddComponent<klondike::FXRepository>();
+  auto& songs = scene.CreateObject("SongRepository").AddComponent<klondike::SongRepository>();
 
   // The table's camera and the settings with the backdrop and the themes,
   // behind the screens, as the game scene makes them.
@@ -137,14 +149,15 @@ klondike::Interface BuildInterface(SceneContext& context) {
   const TablePresentation presentation = TablePresentation::AddToScene(scene, eye, settings);
 
   klondike::ScreenBuilders builders;
-  StandInGameScreen* game = nullptr;
+  klondike::GameScreen game;
   builders.game = [&game](klondike::ScreenRoot& root) -> klondike::ISingleplayerStarter& {
-    game = &StandInGameScreen::Build(root);
-    return *game;
+    // Switch to EndGameHandOver::EndGameScreen once the end-game screen takes the won match.
+    game = klondike::GameScreenBuilder::Build(root, {.endGameHandOver = klondike::EndGameHandOver::BackHomeAfterAMoment});
+    return *game.events;
   };
   builders.others.push_back([&game](klondike::ScreenRoot& root) {
-    StandInLayeredScreen::Build(root, klondike::ScreenID::STATS, *game);
-    StandInLayeredScreen::Build(root, klondike::ScreenID::CONFIG, *game);
+    StandInLayeredScreen::Build(root, klondike::ScreenID::STATS, *game.events);
+    StandInLayeredScreen::Build(root, klondike::ScreenID::CONFIG, *game.events);
   });
   klondike::Interface ui = klondike::InterfaceBuilder::Build(scene,
                                                              {.language = engine::DeviceInfo::Language(),
@@ -155,7 +168,7 @@ klondike::Interface BuildInterface(SceneContext& context) {
                                                               .ratingPrompt = services.ratingPrompt,
                                                               .relvaneController = relvane},
                                                              builders);
-  BuildMatch(scene, *game, settings, presentation);
+  BuildMatch(scene, game, settings, songs, presentation);
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
     desktopShare->SetSharedListener([handle = notice.WeakSelf<klondike::ui::NoticeBanner>()](
@@ -236,8 +249,8 @@ const SceneRegistration kPopupRegistration{SceneEntry{
 
 const SceneRegistration kRegistration{SceneEntry{
     .option = "--screens",
-    .help = "the game's screens from the splash on, a match behind them",
-    .priority = -1,
+    .help = "the game: the screens from the splash on, a match behind them",
+    .priority = 1,
     .build = BuildScreens,
 }};
 

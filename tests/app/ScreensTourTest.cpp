@@ -1,10 +1,12 @@
-// The screens played from outside as a person would, through an input script
+// The game played from outside as a person would, through an input script
 // of taps and back presses on a 540 x 1110 window: from an empty data folder
 // the splash leads to the main screen, settings and statistics open and
-// close, a match is dealt and left (and stored), the next play asks about it
-// and a new one is dealt instead, two cards are drawn and that match is left
-// too, and the quit popup's yes ends the game by itself. The host's trigger
-// file tells what happened, in order, and the store holds the last match.
+// close, a match is dealt, its menu opens the settings over it and they
+// close, and the match is left (and stored); the next
+// play asks about it and a new one is dealt instead, two cards are drawn,
+// the second draw is undone, and that match is left too; the quit popup's
+// yes ends the game by itself. The host's trigger file tells what happened,
+// in order, and the store holds the last match.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -26,24 +28,29 @@ namespace {
 namespace fs = std::filesystem;
 
 // Window points of the 540 x 1110 layout (from the top left): the reference
-// layout at half its size.
+// layout at half its size. The game screen's bottom panel stands on the
+// advert banner's strip: menu, tip, magic wand and undo at y 977.
 constexpr const char* kTour = R"(# main screen up at 2 s
 at 2.5 tap 160 954      # settings
 at 3.4 tap 475 107      # its close button
 at 4.0 tap 270 954      # statistics
 at 4.8 back
 at 5.5 tap 270 643      # play: a new match, dealt by 11 s
-at 11.5 back            # leave?
-at 12.2 tap 372 650     # leave: the match is stored
-at 13.1 tap 270 643     # play: the stored match is offered
-at 13.7 screenshot SAVED
-at 13.8 tap 167 650     # no: a new one, dealt by 19.5 s
-at 20.0 tap 480 185     # two cards from the stock
-at 20.7 tap 480 185
-at 21.5 back            # leave?
-at 22.2 tap 372 650     # leave
-at 23.1 back            # quit?
-at 23.8 tap 372 650     # yes
+at 11.5 tap 68 977      # the menu: the settings over the match
+at 12.3 tap 475 107     # their close button
+at 13.0 screenshot HUD
+at 13.1 back            # leave?
+at 13.8 tap 372 650     # leave: the match is stored
+at 14.7 tap 270 643     # play: the stored match is offered
+at 15.3 screenshot SAVED
+at 15.4 tap 167 650     # no: a new one, dealt by 21.1 s
+at 21.6 tap 480 185     # two cards from the stock
+at 22.3 tap 480 185
+at 23.0 tap 472 977     # undo the second
+at 24.1 back            # leave?
+at 24.8 tap 372 650     # leave
+at 25.7 back            # quit?
+at 26.4 tap 372 650     # yes
 )";
 
 class ScreensTourTest : public ::testing::Test {
@@ -71,20 +78,25 @@ class ScreensTourTest : public ::testing::Test {
 TEST_F(ScreensTourTest, APersonCanGoThroughTheScreensAndQuitFromAnEmptyDataFolder) {
   std::string tour = kTour;
   const fs::path shot = folder_ / "saved.png";
+  const fs::path hud = folder_ / "hud.png";
   tour.replace(tour.find("SAVED"), 5, shot.string());
+  tour.replace(tour.find("HUD"), 3, hud.string());
   std::ofstream(folder_ / "tour.txt") << tour;
-  const std::string command = "timeout 300 \"" + std::string(KLONDIKE_EXECUTABLE) +
-                              "\" --headless --size 540x1110 --language English --screens --data-dir \"" +
+  const std::string command = "timeout 1200 \"" + std::string(KLONDIKE_EXECUTABLE) +
+                              "\" --headless --size 540x1110 --language English --data-dir \"" +
                               (folder_ / "data").string() + "\" --input-script \"" + (folder_ / "tour.txt").string() +
                               "\" >/dev/null 2>&1";
+  // Rendered frame by frame on the processor: minutes on a busy machine.
   ASSERT_EQ(std::system(command.c_str()), 0) << "the quit popup's yes ends the game before the time runs out";
   EXPECT_TRUE(fs::exists(shot));
+  EXPECT_TRUE(fs::exists(hud));
   const std::vector<std::string> expected{
       "perform_trace_start", "APP_INIT", "Lumora_Initialize", "perform_trace_stop", "Lumora_Initialize",
       "home_screen_opened",
       "configuration_screen_opened", "configuration_screen_closed", "home_screen_opened",
       "stats_screen_opened", "stats_screen_closed", "home_screen_opened",
       "game_screen_appear", "match_start",
+      "configuration_screen_opened", "game_screen_disappear", "configuration_screen_closed", "game_screen_appear",
       "leave_screen_opened", "leave_screen_opened_sm", "leave_screen_closed", "leave_screen_closed_sm",
       "configuration_screen_closed", "game_screen_appear", "leave_game", "game_screen_disappear", "home_screen_opened",
       "game_saved_screen_opened", "game_saved_screen_closed", "game_screen_appear", "match_quit", "match_start",
@@ -102,7 +114,7 @@ TEST_F(ScreensTourTest, APersonCanGoThroughTheScreensAndQuitFromAnEmptyDataFolde
   for (const klondike::TableSpotData& spot : saved->TableSpotsData) {
     if (spot.name == "Waste") waste = spot.cards.size();
   }
-  EXPECT_EQ(waste, 2u) << "the two cards drawn from the stock";
+  EXPECT_EQ(waste, 1u) << "two cards drawn from the stock, the second put back by the undo";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "ScreensTestSupport.h"
+#include "GameScreenTestSupport.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -65,7 +65,7 @@ struct Shape {
   float dpi;
 };
 
-class LayoutFixture : public InterfaceFixture {
+class LayoutFixture : public GameScreenFixture {
  protected:
   void Use(const Shape& shape, engine::SystemLanguage language) {
     engine::Screen::SetSize(shape.width, shape.height);
@@ -195,6 +195,32 @@ INSTANTIATE_TEST_SUITE_P(Shapes, InterfaceLayout, ::testing::ValuesIn(LayoutCase
          std::string(engine::SystemLanguageName(info.param.language));
 });
 
+class GameScreenLayout : public LayoutFixture, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(GameScreenLayout, TheHudsControlsAreFingerSizedApartOnTheScreenAndClearOfTheTable) {
+  Use(GetParam().shape, GetParam().language);
+  BuildGame();
+  PlayANewMatch();
+  RunFor(0.5f);
+  engine::GameObject& game = Screen(ScreenID::GAME);
+  ExpectControlsWell(game, "the game screen with its tools");
+  ExpectTextsOnTheScreen(game, "the game screen");
+  View().SetAutoCompleteButtonEnabled(true);
+  ExpectControlsWell(game, "the game screen with the auto-complete button");
+  // The top bar ends above the cards of the top row.
+  const float rowTop = engine::Camera::Main()
+                           ->WorldToScreenPoint({0.0f, klondike::TableLayout::TOP_ROW_Y + klondike::TableLayout::CARD_HEIGHT * 0.5f, 0.0f})
+                           .y;
+  for (engine::Text* text : Get("TopBar").GetComponentsInChildren<engine::Text>()) {
+    EXPECT_GE(ScreenBox(text->Owner()).low.y, rowTop) << PathOf(text->Owner()) << " lies over the table's top row";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenLayout, ::testing::ValuesIn(LayoutCases()), [](const auto& info) {
+  return std::to_string(info.param.shape.width) + "x" + std::to_string(info.param.shape.height) +
+         std::string(engine::SystemLanguageName(info.param.language));
+});
+
 // The texts the game ships, language by language, in the narrowest screen.
 class ShippedTexts : public LayoutFixture {};
 
@@ -225,6 +251,37 @@ TEST_F(ShippedTexts, EveryShippedLanguageFitsTheSplashTheMainScreenAndEveryPopup
     ExpectTextsFit(Screen(ScreenID::MAIN), "the main screen");
     ShowEachPopup([this](const std::string& name, engine::GameObject& layout) { ExpectTextsFit(layout, "the " + name + " popup"); });
   }
+}
+
+TEST_F(ShippedTexts, EveryShippedLanguageFitsTheHud) {
+  if (previousAssets_) {
+    setenv("KLONDIKE_ASSETS", previousAssets_->c_str(), 1);
+  } else {
+    unsetenv("KLONDIKE_ASSETS");
+  }
+  int languages = 0;
+  for (int i = 0; i < static_cast<int>(engine::SystemLanguage::Unknown); ++i) {
+    const auto language = static_cast<engine::SystemLanguage>(i);
+    if (!engine::Resources::Exists("Strings/" + std::string(engine::SystemLanguageName(language)))) continue;
+    ++languages;
+    SCOPED_TRACE(std::string(engine::SystemLanguageName(language)));
+    EndScene();
+    // No match stored by the language before.
+    store_ = engine::PreferenceStore::InMemory();
+    engine::PlayerPrefs::Use(store_.get());
+    NewScene();
+    Use({1080, 2520, 480.0f}, language);
+    BuildGame();
+    PlayANewMatch();
+    // The longest numbers the HUD shows in a long match.
+    for (int movements : {1, 888}) {
+      View().UpdateMovementsText(movements);
+      View().UpdateScoreText(-8888);
+      View().UpdateTimerText(3599.0f);
+      ExpectTextsFit(Screen(ScreenID::GAME), "the game screen");
+    }
+  }
+  if (languages == 0) GTEST_SKIP() << "this build ships no texts yet";
 }
 
 }  // namespace

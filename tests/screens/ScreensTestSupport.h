@@ -213,6 +213,12 @@ class InterfaceFixture : public ::testing::Test {
       game_ = &root.Screen(klondike::ScreenID::GAME).AddComponent<RecordingGameScreen>(root.Navigator(), root.Popups());
       return *game_;
     };
+    BuildScreens(builders);
+    scene_->FinishLoading();
+  }
+
+  // The interface with these screen builders and the recording services.
+  void BuildScreens(const klondike::ScreenBuilders& builders) {
     ui_ = klondike::InterfaceBuilder::Build(*scene_,
                                             {.language = language_,
                                              .browser = browser_,
@@ -223,7 +229,6 @@ class InterfaceFixture : public ::testing::Test {
                                              .relvaneController = *relvane_,
                                              .localHour = [this] { return hour_; }},
                                             builders);
-    scene_->FinishLoading();
   }
 
   // Runs frames until the main screen has settled after the splash.

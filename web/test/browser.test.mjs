@@ -376,7 +376,7 @@ describe('the game in a phone\'s browser', () => {
 
   test('the real game: a match dealt from the main screen, played by touch and resumed after a reload', async () => {
     let mark = logLines.length;
-    await openGame('?screens&random-seed=4');
+    await openGame('?random-seed=4');
     await waitLog('home_screen_opened', mark);
     await waitSeconds(1);
     await screenshot('8-main');

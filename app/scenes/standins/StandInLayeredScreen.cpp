@@ -1,12 +1,12 @@
 #include "app/scenes/standins/StandInLayeredScreen.h"
 
-#include "app/scenes/standins/StandInGameScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/AnalyticsTriggerHandler.h"
 #include "host/TriggerName.h"
+#include "screens/IMatchActions.h"
 #include "screens/ScreenNavigator.h"
 #include "screens/ScreenRoot.h"
 #include "screens/popups/PopupHandler.h"
@@ -20,7 +20,7 @@ using klondike::ScreenID;
 using klondike::TriggerName;
 using namespace klondike::ui;
 
-void StandInLayeredScreen::Build(klondike::ScreenRoot& root, ScreenID screen, StandInGameScreen& game) {
+void StandInLayeredScreen::Build(klondike::ScreenRoot& root, ScreenID screen, klondike::IMatchActions& matchActions) {
   UiKit& kit = root.Kit();
   engine::GameObject& object = root.Screen(screen);
   auto& events = object.AddComponent<StandInLayeredScreen>(root.Navigator(), root.Popups(), screen);
@@ -38,7 +38,7 @@ void StandInLayeredScreen::Build(klondike::ScreenRoot& root, ScreenID screen, St
              kit.Place(UiRect::At({1.0f, 1.0f}, {-90, -95}, {104, 112})));
   if (screen == ScreenID::CONFIG) {
     UiButton exit = kit.Button(panel.GetTransform(), "ExitButton",
-                               {.look = UiButtonLook::Warning, .action = [&game] { game.AbandonFrom(ScreenID::CONFIG); },
+                               {.look = UiButtonLook::Warning, .action = [&matchActions] { matchActions.OnExitGameButtonClick(); },
                                 .handlerName = "GameScreenEvents::OnExitGameButtonClick"},
                                UiRect::At({0.5f, 0.0f}, {0, 160}, {440, 150}));
     exit.label->SetText(strings.Quit);
