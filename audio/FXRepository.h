@@ -18,9 +18,11 @@ class FXRepository : public engine::Component {
  public:
   static constexpr int EMBER_POOL_SIZE = 0;
 
-  // Embers rising off a burning card: orange specks cooling to red in the
-  // "FX" layer (plain alpha, so that they show over a white card face), left
-  // behind in the world as the card moves, for as long as the copy is out.
+  // Embers rising off a burning card: a few small orange specks a second
+  // cooling to red in the "FX" layer (plain alpha, so that they show over a
+  // white card face), left behind in the world as the card moves, for as long
+  // as the copy is out. Sparse, since the burn lends one to each of the 52
+  // cards and thirteen of them start stacked on each foundation.
   static Prefab DefaultEmberFX();
 
   explicit FXRepository(Prefab emberFX = DefaultEmberFX()) : emberFX_(std::move(emberFX)) {}

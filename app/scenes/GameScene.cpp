@@ -1,6 +1,8 @@
 // The game's scene, composed in this one place: every long-lived object of a
 // match is created and wired here, top to bottom: the camera, the settings
-// handler with the table's backdrop and themes, the host controller, the services standing in for the parts still to come
+// handler with the table's backdrop and themes, the camera's moves and the
+// celebration of a win, the host controller, the pools of sounds and effects,
+// the services standing in for the parts still to come
 // (the screens, the score balloon), the table with its match handler, timer,
 // movement history, solver, scoring and motion (through the table builder),
 // the card input, and the start of the match; for --autoplay also the scripted
@@ -11,10 +13,13 @@
 #include <optional>
 #include <string>
 
+#include "animation/CameraAnimation.h"
+#include "animation/EndGameAnimation.h"
 #include "animation/GameAnimation.h"
 #include "app/SceneRegistry.h"
 #include "app/match/GameSceneServices.h"
 #include "app/match/ScriptedPlayer.h"
+#include "app/match/TablePresentation.h"
 #include "audio/AnimationRepository.h"
 #include "audio/FXRepository.h"
 #include "audio/SFXRepository.h"
@@ -101,6 +106,8 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   camera.SetMain(true);
   camera.SetClearMode(engine::CameraClear::Sky);
   ConfigurationHandler& settings = ConfigurationHandler::AddToScene(scene, ThemeStyles::Load());
+  // The camera's moves, the backdrop's reach and parallax, the celebration of a win.
+  const TablePresentation presentation = TablePresentation::AddToScene(scene, eye, settings);
 
   // --- the host: its controller and the start-up plug-in initialiser ---
   engine::GameObject& host = scene.CreateObject("Relvane");
@@ -128,7 +135,9 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
                                            .gameScreenView = &services.screens,
                                            .gameScreenEvents = &services.screens,
                                            .endGameScreenEvents = &services.screens,
+                                           .cameraAnimation = presentation.cameraAnimation,
                                            .gameScoreAnimation = &services.scoreText,
+                                           .endGameAnimation = presentation.endGameAnimation,
                                            .sounds = &services.sounds,
                                            .triggers = &services.triggers,
                                            .inputSwitches = &services.inputSwitches,

@@ -29,8 +29,11 @@
 #include "settings/ProjectConfiguration.h"
 #include "settings/ThemeStyles.h"
 #include "engine/ui/Canvas.h"
+#include "animation/CameraAnimation.h"
+#include "animation/EndGameAnimation.h"
 #include "animation/GameAnimation.h"
 #include "app/match/GameSceneServices.h"
+#include "app/match/TablePresentation.h"
 #include "audio/AnimationRepository.h"
 #include "audio/FXRepository.h"
 #include "audio/SFXRepository.h"
@@ -84,7 +87,8 @@ klondike::MatchFlavor MatchFlavorOf(const klondike::GameFlavor& flavor) {
 // stays off until the play button starts a match.
 klondike::Table BuildMatch(engine::Scene& scene, const klondike::GameScreen& game,
                            klondike::EndGameScreenEvents& endGame, klondike::ConfigurationHandler& settings,
-                           klondike::SongRepository& songs, klondike::IGameRating& rating) {
+                           klondike::SongRepository& songs, klondike::IGameRating& rating,
+                           const TablePresentation& presentation) {
   engine::GameObject& servicesObject = scene.CreateObject("GameServices");
   auto& services = servicesObject.AddComponent<GameSceneServices>();
   const klondike::Table table =
@@ -99,7 +103,9 @@ klondike::Table BuildMatch(engine::Scene& scene, const klondike::GameScreen& gam
                                      .gameScreenEvents = game.events,
                                      .endGameScreenEvents = &endGame,
                                      .gameRating = &rating,
+                                     .cameraAnimation = presentation.cameraAnimation,
                                      .gameScoreAnimation = game.scoreAnimation,
+                                     .endGameAnimation = presentation.endGameAnimation,
                                      .sounds = &services.sounds,
                                      .triggers = &services.triggers,
                                      .inputSwitches = &services.inputSwitches,
@@ -154,6 +160,7 @@ klondike::Interface BuildInterface(SceneContext& context, klondike::Table* built
   camera.SetClearMode(engine::CameraClear::Sky);
   klondike::ConfigurationHandler& settings =
       klondike::ConfigurationHandler::AddToScene(scene, klondike::ThemeStyles::Load());
+  const TablePresentation presentation = TablePresentation::AddToScene(scene, eye, settings);
 
   klondike::ScreenBuilders builders;
   klondike::GameScreen game;
@@ -182,7 +189,8 @@ klondike::Interface BuildInterface(SceneContext& context, klondike::Table* built
                                                              builders);
   klondike::FeedbackPopupsBuilder::Build(*ui.root, {.http = context.loop.Http(), .browser = *services.platform.browser});
   services.matchRating = std::make_unique<klondike::MatchGameRating>(ui.root->Popups());
-  const klondike::Table table = BuildMatch(scene, game, *endGame, settings, songs, *services.matchRating);
+  const klondike::Table table =
+      BuildMatch(scene, game, *endGame, settings, songs, *services.matchRating, presentation);
   if (builtTable) *builtTable = table;
   auto& notice = klondike::ui::NoticeBanner::Build(ui.root->Kit(), ui.root->Notices());
   if (auto* desktopShare = dynamic_cast<engine::DesktopShareSheet*>(services.platform.share.get())) {
