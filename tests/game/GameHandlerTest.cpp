@@ -261,6 +261,12 @@ TEST_F(MatchTest, ASavedGameThatCannotBeLaidOutStartsAFreshMatch) {
          broken.TableSpotsData[0].cards[0].name = "ELEVEN SPADES";
          Preferences::SaveGame(broken);
        }},
+      {"a face-up card in the stock, which only damage leaves",
+       [&] {
+         SavedGame broken = good;
+         broken.TableSpotsData[0].cards[0].isFacedUp = true;
+         Preferences::SaveGame(broken);
+       }},
       {"a movement naming a card no deck has",
        [&] {
          Preferences::SaveGame(good);
