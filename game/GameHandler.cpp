@@ -306,8 +306,8 @@ void GameHandler::UseTip(Action onComplete) {
   const std::vector<Card*> cards = links_.solutioner->FindTip(destination);
   if (!cards.empty() && destination) {
     score.OnActivateTip();
-    SaveGame();
     playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::TIP));
+    SaveGame();
     links_.matchAnimation->ShowCardTip(cards, *destination, std::move(onComplete));
     return;
   }
@@ -360,6 +360,8 @@ void GameHandler::UseUndo() {
   IInputSwitches* switches = services_.inputSwitches;
   switches->DisableUIInput();
   switches->DisableCardInput();
+  // Listed before the undo runs: an undo that ends at once saves the list with it.
+  playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::UNDO));
   auto self = WeakSelf<GameHandler>();
   playerMovementHandler_->UndoMovement([self, switches] {
     if (auto handler = self.lock()) {
@@ -374,7 +376,6 @@ void GameHandler::UseUndo() {
     ShowRemainingMagicWands(MAX_MAGIC_WAND_USE - used);
     services_.gameScreenView->SetMagicWandEnabled(used < MAX_MAGIC_WAND_USE);
   }
-  playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::UNDO));
 }
 
 void GameHandler::StartAutoComplete() {

@@ -52,8 +52,9 @@ bool Preferences::IsVegasModeEnabled() { return PlayerPrefs::GetInt(PreferenceKe
 void Preferences::SaveVegasMode(bool enabled) { PlayerPrefs::SetInt(PreferenceKeys::VEGAS_MODE, enabled ? 1 : 0); }
 
 void Preferences::SavePlayerMovements(const std::vector<PlayerMovementData>& movements) {
+  // Not flushed here: the list is committed with the table it belongs to, by
+  // the save that ends the move, so a process killed mid-move keeps both old.
   PlayerPrefs::SetString(PreferenceKeys::PLAYER_MOVEMENTS, JsonHelper::arrayToJson(movements));
-  PlayerPrefs::Flush();
 }
 
 std::vector<PlayerMovementData> Preferences::GetPlayerMovements() {

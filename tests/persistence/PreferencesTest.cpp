@@ -131,11 +131,12 @@ TEST_F(PreferencesTest, StatsTextOfTheDefaultsAndRoundTrip) {
   EXPECT_EQ(Preferences::GetStats(), stats);
 }
 
-TEST_F(PreferencesTest, RecordsFlushAtOnceAndSwitchesAndDeletionsWait) {
+TEST_F(PreferencesTest, RecordsFlushAtOnceAndSwitchesDeletionsAndTheMovementListWait) {
   Preferences::SaveStats(Stats{});
   EXPECT_FALSE(store_->HasUnflushedWrites());
+  // The movement list waits for the saved game of its table and commits with it.
   Preferences::SavePlayerMovements({});
-  EXPECT_FALSE(store_->HasUnflushedWrites());
+  EXPECT_TRUE(store_->HasUnflushedWrites());
   Preferences::SaveGame(SampleGame());
   EXPECT_FALSE(store_->HasUnflushedWrites());
 
