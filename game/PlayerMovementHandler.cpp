@@ -198,6 +198,16 @@ void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd)
   }
 }
 
+// A move that turned up the card it uncovered turns it down again on undo: play
+// only leaves that card face up on face-down ones (or on nothing), so a list
+// that says otherwise is damaged and its undo would hide a card under face-up ones.
+bool PlayerMovementHandler::CanHideUncoveredCard(const PlayerMovement& movement) const {
+  const auto* pile = dynamic_cast<const Pile*>(movement.GetOldTableSpot());
+  if (!movement.needsFlip || !pile || pile->CardCount() == 0) return true;
+  const std::vector<Card*> top = pile->GetTopCards(2);
+  return top.front()->IsFacedUp() && (top.size() < 2 || !top.back()->IsFacedUp());
+}
+
 bool PlayerMovementHandler::CanPlayBack(const PlayerMovement& movement) const {
   const std::vector<Card*>& cards = movement.GetCards();
   TableSpot* oldSpot = movement.GetOldTableSpot();
@@ -210,7 +220,8 @@ bool PlayerMovementHandler::CanPlayBack(const PlayerMovement& movement) const {
     case PlayerMovementType::DRAG_AND_DROP:
     case PlayerMovementType::SINGLE_TAP:
     case PlayerMovementType::AUTO_COMPLETE:
-      return newSpot->CardCount() >= count && TopCardsBottomFirst(*newSpot, count) == cards;
+      return newSpot->CardCount() >= count && TopCardsBottomFirst(*newSpot, count) == cards &&
+             CanHideUncoveredCard(movement);
     case PlayerMovementType::MAGIC_WAND:
       return count == 1 && dynamic_cast<Pile*>(oldSpot) && newSpot->GetTopCard() == cards.front() &&
              movement.oldCardOrder >= 0 && movement.oldCardOrder <= oldSpot->CardCount();

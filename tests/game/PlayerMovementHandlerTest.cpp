@@ -318,4 +318,31 @@ TEST_F(PlayerMovementHandlerTest, MovementTheTableNoLongerMatchesIsDroppedWithou
   EXPECT_EQ(problems_, 2);
 }
 
+// A damaged list (found by fuzzing) whose move says it turned up the card it
+// uncovered, on a pile where that card lies on a face-up one or is face down:
+// the undo would hide a card under face-up ones, so it is dropped instead.
+TEST_F(PlayerMovementHandlerTest, MoveWhoseUncoveredCardCannotHaveBeenTurnedUpIsDroppedWithoutMovingCards) {
+  for (const bool uncoveredFaceUp : {true, false}) {
+    SCOPED_TRACE(uncoveredFaceUp ? "uncovered card on a face-up one" : "uncovered card face down");
+    t_.ClearTable();
+    t_.Place("KING SPADES", t_.PileAt(0), true);
+    t_.Place("QUEEN HEARTS", t_.PileAt(0), uncoveredFaceUp);
+    t_.Place("JACK SPADES", t_.PileAt(1), true);
+    FillStock();
+    engine::PlayerPrefs::SetString(
+        PreferenceKeys::PLAYER_MOVEMENTS,
+        R"({"array":[{"carsdName":["JACK SPADES"],"oldTableSpotName":"Pile1","newTableSpotName":"Pile2",)"
+        R"("playerMovementType":1,"needsFlip":true,"oldCardOrder":0}]})");
+    ASSERT_TRUE(t_.movements->GetAllMovementsFromPreferences(*t_.deck, *t_.spots).has_value());
+    const TableState table = t_.State();
+    problems_ = 0;
+    t_.Undo();
+    EXPECT_TRUE(t_.movements->GetAllMovements().empty());
+    TableState now = t_.State();
+    now.movements = table.movements;
+    EXPECT_EQ(now, table);
+    EXPECT_EQ(problems_, 1);
+  }
+}
+
 }  // namespace
