@@ -136,7 +136,7 @@ int GameLoop::Run(const RunSettings& settings) {
       return ok ? 0 : 1;
     }
     window_.SwapBuffers();
-    if (!screenshot) {
+    if (!screenshot && !(settings.fixedStep && settings.unpaced)) {
       // Keep to the target frame rate where vsync does not (headless, or a display without it).
       const int target = std::max(1, scene_->GetTime().TargetFrameRate());
       const double budget = 1.0 / target;

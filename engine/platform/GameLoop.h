@@ -22,6 +22,9 @@ class Renderer;
 struct RunSettings {
   // Fixed steps of 1/60 s instead of the real time between frames.
   bool fixedStep = false;
+  // Fixed steps follow each other as fast as they are made, not one per 1/60 s
+  // of real time (headless soaks and harnesses); game time is unchanged.
+  bool unpaced = false;
   // Write the frame at this unscaled time (seconds) to screenshotPath, then stop.
   std::string screenshotPath;
   double screenshotAt = 0.0;
