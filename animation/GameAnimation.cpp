@@ -5,6 +5,8 @@
 
 #include "animation/AnimationParams.h"
 #include "animation/FlipCardAnimation.h"
+#include "animation/MagicWandAnimation.h"
+#include "animation/TipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
@@ -94,7 +96,7 @@ void GameAnimation::HideCard(Card& card, float delay, Action onComplete) {
   FlipCardAnimation().HideCard(card, delay, std::move(onComplete), nullptr, AnimationOrientation::RIGHT);
 }
 
-void GameAnimation::RevealTopPileCards(const std::vector<Pile*>& piles, Action onStart, Action onComplete) {
+void GameAnimation::RevealTopPileCards(std::vector<Pile*> piles, Action onStart, Action onComplete) {
   FlipCardAnimation().RevealAllTopPileCards(piles, std::move(onStart), std::move(onComplete));
 }
 
@@ -150,13 +152,44 @@ void GameAnimation::HideCoachMarkBackground(Action endAction) {
        }});
 }
 
-engine::Routine GameAnimation::ShowStockTip(Stock& stock, Action hideTipAction) {
+// --- tips and the magic wand ---
+
+GameAnimation::Action GameAnimation::DimmingLayerIn() {
+  return [self = WeakSelf<GameAnimation>()] {
+    if (auto facade = self.lock()) facade->ShowCoachMarkBackground(nullptr);
+  };
+}
+
+GameAnimation::Action GameAnimation::DimmingLayerOut(Action endAction) {
+  return [self = WeakSelf<GameAnimation>(), end = std::move(endAction)] {
+    if (auto facade = self.lock()) facade->HideCoachMarkBackground(end);
+  };
+}
+
+void GameAnimation::ShowCardTip(std::vector<Card*> cards, TableSpot& destination, Action endAction) {
+  std::make_shared<TipAnimation>()->StartAnimation(std::move(cards), destination, DimmingLayerIn(),
+                                                   DimmingLayerOut(std::move(endAction)));
+}
+
+void GameAnimation::ShowStockTip(Stock& stock, Action hideTipAction) {
+  StartRoutine(StockTip(stock, std::move(hideTipAction)));
+}
+
+engine::Routine GameAnimation::StockTip(Stock& stock, Action hideTipAction) {
   ShowCoachMarkBackground(nullptr);
   if (Card* top = stock.GetTopCard()) ShowTableSpotSelector(top->GetTransform().Position());
   co_await engine::WaitForSeconds{kStockTipSeconds};
   HideTableSpotSelector();
   HideCoachMarkBackground(nullptr);
   if (hideTipAction) hideTipAction();
+}
+
+void GameAnimation::ShowMagicWand(Card& card, TableSpot& destination, Action endAction) {
+  std::make_shared<MagicWandAnimation>(*glints_)->StartAnimation(
+      {.Card = &card,
+       .TableSpotDestination = &destination,
+       .AnimationStartAction = DimmingLayerIn(),
+       .AnimationEndAction = DimmingLayerOut(std::move(endAction))});
 }
 
 // --- stock and waste ---

@@ -1,15 +1,18 @@
 // The table's animation facade: the one place through which the table asks
 // for card motion, with tweens. It is the table's motion (ITableMotion, which
-// the spots, the stock, the waste and undo call) and also plays what the match
-// handler asks for: the opening show, the dimming layer, the stock tip and the
-// glints. The table builder makes it under the table's root when a caller asks
-// for it (TableServices{.makeTableMotion = GameAnimation::AddToTable}) and hands
-// it to every part of the table. Every operation starts tweens and returns at
-// once; the caller continues in the completion it passed.
+// the spots, the stock, the waste and undo call) and the match's shows
+// (IMatchAnimation, which the match handler calls): the opening show, the tips,
+// the magic wand, the dimming layer and the glints. The table builder makes it
+// under the table's root when a caller asks for it
+// (TableServices{.makeTableMotion = GameAnimation::AddToTable}) and hands it to
+// every part of the table; the match's shows are GameAnimation::Of(table).
+// Every operation starts tweens and returns at once; the caller continues in
+// the completion it passed.
 //
-// Index: card moves and flips; selector and dimming layer; stock and waste
-// motion (forwarded to StockAnimation / WasteAnimation); the opening show
-// (forwarded to the four deal animations).
+// Index: card moves and flips; selector, glint and dimming layer; tips and the
+// magic wand (TipAnimation, MagicWandAnimation); stock and waste motion
+// (forwarded to StockAnimation / WasteAnimation); the opening show (forwarded
+// to the four deal animations).
 #pragma once
 
 #include <functional>
@@ -19,6 +22,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/IMatchAnimation.h"
 #include "game/ITableMotion.h"
 #include "game/WasteReorganizationParams.h"
 #include "persistence/DrawMode.h"
@@ -35,11 +39,12 @@ class ICardGlints;
 class ISoundEffects;
 class Pile;
 class Stock;
+class TableSpot;
 class Waste;
 struct Table;
 struct TableServices;
 
-class GameAnimation : public engine::Component, public ITableMotion {
+class GameAnimation : public engine::Component, public ITableMotion, public IMatchAnimation {
  public:
   using Action = std::function<void()>;
 
@@ -61,18 +66,28 @@ class GameAnimation : public engine::Component, public ITableMotion {
   // A flip face down to the right after the delay, silent.
   void HideCard(Card& card, float delay, Action onComplete) override;
   // The pile tops, one after another (every pile must have a top card).
-  void RevealTopPileCards(const std::vector<Pile*>& piles, Action onStart, Action onComplete);
+  void RevealTopPileCards(std::vector<Pile*> piles, Action onStart, Action onComplete) override;
 
   // --- selector, glint and dimming layer ---
   // Shows the drop-target marker there, pulsing; a pulsing marker only moves.
   void ShowTableSpotSelector(glm::vec3 position) override;
   void HideTableSpotSelector() override;
-  void ShowCardGlint(glm::vec3 position);
+  void ShowCardGlint(glm::vec3 position) override;
   void ShowCoachMarkBackground(Action onComplete);
+  // The end action may be absent.
   void HideCoachMarkBackground(Action endAction);
-  // Marks the stock's top card for 1.6 s under the dimming layer; run it with
-  // StartRoutine on this component while the stock holds a card.
-  engine::Routine ShowStockTip(Stock& stock, Action hideTipAction);
+
+  // --- tips and the magic wand, under the dimming layer ---
+  // Ghosts of the cards (top card first, at least one) glide to the
+  // destination and vanish; the end action runs once the layer has faded out.
+  void ShowCardTip(std::vector<Card*> cards, TableSpot& destination, Action endAction) override;
+  // Marks the stock's top card for 1.6 s (a routine on this component); the
+  // stock must hold a card.
+  void ShowStockTip(Stock& stock, Action hideTipAction) override;
+  // The card (on a spot) rises, turns up, shines and is sent to the
+  // destination as a MAGIC_WAND move; the end action runs once the layer has
+  // faded out after the move was recorded.
+  void ShowMagicWand(Card& card, TableSpot& destination, Action endAction) override;
 
   // --- stock and waste ---
   // Draws the cards onto the waste and shifts the fan. The params' end action
@@ -88,13 +103,19 @@ class GameAnimation : public engine::Component, public ITableMotion {
   void OnCardsStopped() override;
 
   // --- the opening show ---
-  void PrepareCardsToBeShuffled(std::vector<Card*> cards, Action endAction);
-  void ShuffleCards(std::vector<Card*> cards, Action startAction, Action endAction);
+  void PrepareCardsToBeShuffled(std::vector<Card*> cards, Action endAction) override;
+  void ShuffleCards(std::vector<Card*> cards, Action startAction, Action endAction) override;
   void DistributeCardsOnTable(std::vector<Card*> cards, Stock& stock, std::vector<Pile*> piles, Action startAction,
-                              Action endAction);
+                              Action endAction) override;
   void ResetCards(std::vector<Card*> cards, Action onComplete);
 
  private:
+  engine::Routine StockTip(Stock& stock, Action hideTipAction);
+  // The frame of a tip or a wand: the dimming layer in at the start; out at
+  // the end, then the caller's end action.
+  Action DimmingLayerIn();
+  Action DimmingLayerOut(Action endAction);
+
   engine::SpriteRenderer* tableSpotSelector_ = nullptr;
   engine::SpriteRenderer* coachMarkBackground_ = nullptr;
   ISoundEffects* sounds_ = nullptr;

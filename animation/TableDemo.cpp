@@ -12,10 +12,12 @@
 
 namespace klondike {
 
-Table TableDemo::Start(engine::Scene& scene, std::int32_t seed, TableServices services,
-                       std::function<void()> ready) {
+Table TableDemo::Build(engine::Scene& scene, TableServices services) {
   services.makeTableMotion = GameAnimation::AddToTable;
-  Table table = TableBuilder::Build(scene, services);
+  return TableBuilder::Build(scene, services);
+}
+
+void TableDemo::Deal(const Table& table, std::int32_t seed, std::function<void()> ready) {
   GameAnimation& animation = GameAnimation::Of(table);
   Deck& deck = *table.deck;
   TableSpots& spots = *table.tableSpots;
@@ -38,6 +40,11 @@ Table TableDemo::Start(engine::Scene& scene, std::int32_t seed, TableServices se
   };
   auto merge = [&animation, cards, deal] { animation.ShuffleCards(cards, nullptr, deal); };
   animation.PrepareCardsToBeShuffled(cards, merge);
+}
+
+Table TableDemo::Start(engine::Scene& scene, std::int32_t seed, TableServices services, std::function<void()> ready) {
+  Table table = Build(scene, std::move(services));
+  Deal(table, seed, std::move(ready));
   return table;
 }
 

@@ -4,7 +4,7 @@
 //   klondike [--headless [--fast]] [--screenshot FILE --at SECONDS] [--size WxH] [--fullscreen]
 //            [--data-dir DIR] [--language NAME] [--input-script FILE]
 //            [--draw 1|3] [--vegas on|off] [--autoplay-speed X] [--autoplay-random-tools SEED]
-//            [--check-table] [scene option]
+//            [--check-table] [--random-seed N] [scene option]
 #include <SDL.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 
 #include "app/SceneRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/store/DataFolder.h"
@@ -40,6 +41,7 @@ void PrintUsage() {
       "  --autoplay-random-tools SEED  the scripted player also uses tools at random (soaks)\n"
       "  --check-table         the scripted player checks the table and the store after every action;\n"
       "                        a broken table exits with status 4\n"
+      "  --random-seed N       start the shared random generator from N, so new deals repeat from run to run\n"
       "scenes:\n");
   const app::SceneEntry* fallback = app::SceneRegistry::Default();
   for (const app::SceneEntry& entry : app::SceneRegistry::All()) {
@@ -154,6 +156,15 @@ int main(int argc, char** argv) {
       game.randomToolsSeed = static_cast<std::uint32_t>(seed);
     } else if (option == "--check-table") {
       game.checkTable = true;
+    } else if (option == "--random-seed") {
+      char* end = nullptr;
+      const char* text = value("--random-seed");
+      const unsigned long long seed = std::strtoull(text, &end, 10);
+      if (*text == '-' || *end != '\0' || end == text || seed > 0xFFFFFFFFull) {
+        std::fprintf(stderr, "klondike: --random-seed needs a whole number from 0 to 4294967295, not \"%s\"\n", text);
+        return 2;
+      }
+      engine::Random::Global().InitState(static_cast<std::uint32_t>(seed));
     } else if (option == "--help" || option == "-h") {
       PrintUsage();
       return 0;

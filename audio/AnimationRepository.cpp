@@ -8,10 +8,11 @@
 namespace klondike {
 namespace {
 
-// The glint pool as the table asks for it.
+// The glint and shine pools as the table asks for them.
 class RepositoryCardGlints final : public ICardGlints {
  public:
   engine::Transform* GetAnimatedCardGlintLayer() override { return AnimationRepository::GetAnimatedCardGlintLayer(); }
+  engine::Transform* GetAnimatedShinningLayer() override { return AnimationRepository::GetAnimatedShinningLayer(); }
 };
 
 }  // namespace

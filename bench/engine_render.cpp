@@ -1,11 +1,17 @@
 // The cost of one frame of a full table: 52 cards (face and back sprites each),
 // a full-screen background and 40 UI elements with their texts, built and
 // submitted by the renderer on a headless GLES context. CPU time per frame and
-// the draw calls it takes (counter "draw_calls").
+// the draw calls it takes (counter "draw_calls"). Then the HUD's labels changing
+// every frame: the worst frame over a long run (when text pages fill up) and the
+// cost of one changed label.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +46,8 @@ struct Table {
   std::unique_ptr<Renderer> renderer;
   std::vector<Transform*> cards;
   Text* timer = nullptr;
+  Text* score = nullptr;
+  Text* movements = nullptr;
 
   Table() {
     window.Open(WindowSettings{.width = 540, .height = 1110, .resizable = false, .headless = true, .vsync = false});
@@ -93,7 +101,11 @@ struct Table {
       Text& text = label.AddComponent<Text>("Label " + std::to_string(i));
       text.SetFontSize(36);
       text.Rect().StretchToParent();
+      // The first three are the HUD's timer, score and movement count, at the HUD's size.
+      if (i < 3) text.SetFontSize(56);
       if (i == 0) timer = &text;
+      if (i == 1) score = &text;
+      if (i == 2) movements = &text;
     }
     renderer->Render();  // first frame: uploads and rasterises
     glFinish();
@@ -136,5 +148,82 @@ void BM_TableFrameWithChangingTimer(benchmark::State& state) {
   state.counters["draw_calls"] = table.renderer->Stats().drawCalls;
 }
 BENCHMARK(BM_TableFrameWithChangingTimer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+double Worst(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
+
+// The HUD of a running match: timer, score and movement count all change every frame (every
+// text new, so text pages fill and are taken back). The worst frame's main-thread time over
+// 12,000 frames; the GPU's finishing is left out of the time. The main thread's own CPU time
+// is the figure ("worst_frame_ms"), since on a shared machine the wall clock also counts the
+// times the thread was not running ("worst_wall_ms").
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void WorstFrameWithTimerScoreAndMovementsChanging(benchmark::State& state) {
+  Table& table = SharedTable();
+  int frame = 0;
+  for (auto _ : state) {
+    double worst = 0.0;
+    double worstWall = 0.0;
+    double total = 0.0;
+    int over1ms = 0;
+    constexpr int kFrames = 12000;
+    for (int i = 0; i < kFrames; ++i, ++frame) {
+      char timer[16], score[16], movements[16];
+      std::snprintf(timer, sizeof timer, "%02d:%02d", frame / 60 % 60, frame % 60);
+      std::snprintf(score, sizeof score, "%d", 3 * frame % 100000);
+      std::snprintf(movements, sizeof movements, "%d", frame % 10000);
+      const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadMs();
+      table.timer->SetText(timer);
+      table.score->SetText(score);
+      table.movements->SetText(movements);
+      table.renderer->Render();
+      const double took = ThreadMs() - cpuStart;
+      const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      worst = std::max(worst, took);
+      over1ms += took > 1.0;
+      worstWall = std::max(worstWall, wall);
+      total += took;
+      glFinish();
+    }
+    state.SetIterationTime(total / 1000.0);
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_wall_ms"] = worstWall;
+    state.counters["frames_over_1ms"] = over1ms;
+    state.counters["mean_frame_ms"] = total / kFrames;
+  }
+}
+BENCHMARK(WorstFrameWithTimerScoreAndMovementsChanging)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+// One label given a new text and made ready to draw (laid out, its pixels placed), as the
+// timer is every second; the upload is the frame's.
+void ChangedLabel(benchmark::State& state) {
+  Table& table = SharedTable();
+  int n = 0;
+  for (auto _ : state) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", n / 60 % 100, n % 60);
+    ++n;
+    table.timer->SetText(text);
+    table.timer->Prepare();
+  }
+  table.renderer->Render();
+  glFinish();
+}
+BENCHMARK(ChangedLabel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,8 +3,13 @@
 // mid-game table; one tip search on the same table; and a whole match of the
 // scripted player's choices, dealt and played with every save, on the instant
 // motion. Reports the median and the worst repetition. The table and its match
-// handler are built with the builder's defaults.
+// handler are built with the builder's defaults. Then a move's save at 40 and at 400
+// movements against a bare SQLite write of the same bytes (the two texts in one
+// transaction, same journal and sync settings) in the same run, the two taking turns so
+// that both see the same disk.
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +37,7 @@
 #include "game/TableSnapshot.h"
 #include "game/TableSpots.h"
 #include "game/Waste.h"
+#include "persistence/PreferenceKeys.h"
 #include "persistence/Preferences.h"
 
 namespace {
@@ -160,6 +166,99 @@ BENCHMARK(PlayAWholeMatchOnTheInstantTable)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+double MedianOf(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// A connection set up as the preference store sets up its own.
+struct BareDatabase {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* write = nullptr;
+  explicit BareDatabase(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS t (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", nullptr,
+                 nullptr, nullptr);
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO t (key, value) VALUES (?1, ?2)", -1, &write, nullptr);
+  }
+  ~BareDatabase() {
+    sqlite3_finalize(write);
+    sqlite3_close(db);
+  }
+  void Write(const std::vector<std::pair<std::string, std::string>>& rows) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const auto& [key, value] : rows) {
+      sqlite3_bind_text(write, 1, key.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text64(write, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+      sqlite3_step(write);
+      sqlite3_reset(write);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+};
+
+// The stores after a move with this many movements in the list (the game's own movements,
+// repeated to the length), the last one new each time, as a real move's is.
+void SaveAfterAMoveAgainstBareSqliteWrite(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "klondike-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    state.SkipWithError("no temp folder");
+    return;
+  }
+  const std::filesystem::path folder = pattern;
+  {
+    auto store = std::make_unique<engine::PreferenceStore>(folder / "preferences.db");
+    engine::PlayerPrefs::Use(store.get());
+    BareDatabase bare(folder / "bare.db");
+    MidGame game;
+    std::vector<PlayerMovementData> list;
+    for (const PlayerMovement& movement : game.movements->GetAllMovements()) list.push_back(movement.ToData());
+    const std::size_t played = list.size();
+    for (std::size_t i = 0; played > 0 && list.size() < std::size_t(state.range(0)); ++i) list.push_back(list[i % played]);
+    std::vector<double> saveUs, bareUs;
+    int round = 0;
+    for (auto _ : state) {
+      list.back().oldCardOrder = round++;
+      auto start = std::chrono::steady_clock::now();
+      Preferences::SavePlayerMovements(list);
+      TableSnapshot::SaveGame(*game.table.tableSpots, DrawMode::ONE, false, game.score->GetCurrentScore(),
+                              game.score->GetCurrentMovements(), "07:42", 1, Deck::GameSeed());
+      auto middle = std::chrono::steady_clock::now();
+      state.PauseTiming();
+      const std::vector<std::pair<std::string, std::string>> rows{
+          {PreferenceKeys::PLAYER_MOVEMENTS, engine::PlayerPrefs::GetString(PreferenceKeys::PLAYER_MOVEMENTS)},
+          {PreferenceKeys::SAVED_GAME, engine::PlayerPrefs::GetString(PreferenceKeys::SAVED_GAME)}};
+      state.ResumeTiming();
+      auto bareStart = std::chrono::steady_clock::now();
+      bare.Write(rows);
+      auto end = std::chrono::steady_clock::now();
+      saveUs.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+      bareUs.push_back(std::chrono::duration<double, std::micro>(end - bareStart).count());
+    }
+    state.counters["movements"] = double(list.size());
+    if (!saveUs.empty()) {
+      state.counters["save_us"] = MedianOf(saveUs);
+      state.counters["bare_us"] = MedianOf(bareUs);
+      state.counters["ratio"] = MedianOf(saveUs) / MedianOf(bareUs);
+    }
+    engine::PlayerPrefs::Use(nullptr);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveAfterAMoveAgainstBareSqliteWrite)
+    ->ArgName("movements")
+    ->Arg(40)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Card.h"
 #include "game/LayerName.h"
+#include "game/TableBuilder.h"
 
 namespace klondike {
 
@@ -17,6 +19,12 @@ void CardHighlighter::LoadSpriteHighlighter() {
   highlight_ = &object.AddComponent<engine::SpriteRenderer>();
   highlight_->SetSprite(sprite);
   highlight_->SetSortingLayerName(LayerName::DETTACHED_CARD);
+  // The glow is drawn to the card pictures' scale (a card 240 pixels wide), so
+  // that it hugs the card whatever its own size.
+  if (sprite && sprite->WorldSize().x > 0.0f) {
+    const float scale = TableLayout::CARD_WIDTH * (sprite->PixelSize().x / CARD_PICTURE_WIDTH) / sprite->WorldSize().x;
+    object.GetTransform().SetLocalScale({scale, scale, 1.0f});
+  }
 }
 
 int CardHighlighter::Order() const { return highlight_->SortingOrder(); }

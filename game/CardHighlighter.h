@@ -16,6 +16,8 @@ namespace klondike {
 class CardHighlighter : public engine::Component {
  public:
   static constexpr const char* SPRITE_PATH = "Sprites/spot_highlight";
+  // Pixels across a card picture, the scale the highlight is drawn to.
+  static constexpr float CARD_PICTURE_WIDTH = 240.0f;
 
   // Makes the "CardHighlighter" child over the card with its picture (at creation).
   void LoadSpriteHighlighter();

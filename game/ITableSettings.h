@@ -1,7 +1,7 @@
 // The player's settings the table reads while playing: whether a quick touch
 // moves a card by itself, the handedness of the layout and the draw mode. The
-// settings implement it (StoredTableSettings reads the store until they do);
-// the table builder's default moves by touching, right-handed, drawing one card.
+// settings handler implements it (settings/ConfigurationHandler); the table
+// builder's default moves by touching, right-handed, drawing one card.
 #pragma once
 
 #include "persistence/DrawMode.h"

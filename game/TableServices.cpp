@@ -27,6 +27,7 @@ class StandardSettings : public ITableSettings {
 class NoGlints : public ICardGlints {
  public:
   engine::Transform* GetAnimatedCardGlintLayer() override { return nullptr; }
+  engine::Transform* GetAnimatedShinningLayer() override { return nullptr; }
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ struct TableServices {
   ISoundEffects* soundEffects = nullptr;
   // Unset: moving cards by touching, right-handed, drawing one card.
   const ITableSettings* tableSettings = nullptr;
-  // Unset: no glint.
+  // Unset: no glint and no shine.
   ICardGlints* cardGlints = nullptr;
 
   // This set with every unset service replaced by its default. The defaults

@@ -17,6 +17,8 @@ struct PlayerMovementData {
   int playerMovementType = -1;
   bool needsFlip = false;
   int oldCardOrder = 0;
+
+  bool operator==(const PlayerMovementData&) const = default;
 };
 JSON_RECORD(PlayerMovementData, carsdName, oldTableSpotName, newTableSpotName, playerMovementType, needsFlip,
             oldCardOrder)

@@ -4,6 +4,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
 #include "persistence/JsonHelper.h"
+#include "persistence/MovementListText.h"
 #include "persistence/PreferenceKeys.h"
 
 namespace klondike {
@@ -52,9 +53,9 @@ bool Preferences::IsVegasModeEnabled() { return PlayerPrefs::GetInt(PreferenceKe
 void Preferences::SaveVegasMode(bool enabled) { PlayerPrefs::SetInt(PreferenceKeys::VEGAS_MODE, enabled ? 1 : 0); }
 
 void Preferences::SavePlayerMovements(const std::vector<PlayerMovementData>& movements) {
-  // Not flushed here: the list is committed with the table it belongs to, by
-  // the save that ends the move, so a process killed mid-move keeps both old.
-  PlayerPrefs::SetString(PreferenceKeys::PLAYER_MOVEMENTS, JsonHelper::arrayToJson(movements));
+  // The text of the last list stored is the start of this one's; committed with the saved game.
+  static MovementListText text;
+  PlayerPrefs::SetString(PreferenceKeys::PLAYER_MOVEMENTS, text.For(movements));
 }
 
 std::vector<PlayerMovementData> Preferences::GetPlayerMovements() {

@@ -1,8 +1,10 @@
 // The game's own keys in the preference store: statistics, draw mode, Vegas
 // switch, the movement list of the running match and the saved game. Class-level
-// operations only, no state. The records, the statistics, the movement list and
-// the saved game are flushed to disk at once; the two switches and the deletions
-// are left to the store's own timing.
+// operations only; the one thing kept is the last movement list's text, to build the
+// next one on. The statistics and the saved game are flushed to disk
+// at once; the movement list is committed with the saved game that follows each
+// move, in one transaction (or with the store's own flush, on pause and quit); the
+// two switches and the deletions are left to the store's own timing.
 //
 // Stored text that does not read (cut short, not JSON, wrong types) never stops
 // the game: it is reported in the log and read as absent (fresh statistics, an
@@ -35,12 +37,14 @@ class Preferences {
   static bool IsVegasModeEnabled();
   static void SaveVegasMode(bool enabled);
 
+  // Stores the list (its text built on the text of the list stored before); the next
+  // SaveGame commits both together.
   static void SavePlayerMovements(const std::vector<PlayerMovementData>& movements);
   // Never absent: empty when missing or damaged.
   static std::vector<PlayerMovementData> GetPlayerMovements();
   static void ClearPlayerMovements();
 
-  // Stores the snapshot (spots in the order given) and flushes.
+  // Stores the snapshot (spots in the order given) and flushes, the movement list with it.
   static void SaveGame(std::vector<TableSpotData> tableSpots, DrawMode drawMode, bool vegasMode, int score,
                        int movements, std::string timeElapsed, int magicWandClicks, int gameSeed);
   static void SaveGame(const SavedGame& savedGame);

@@ -2,8 +2,9 @@
 // above them, where the real ones are still to come or are plain adapters:
 // the logged screens, the score written to the HUD at once (the balloon comes
 // later), the match's sound cues from the sound repository, the host's trigger
-// handler, the input gates' switches and the settings read from the store. One component on the scene's "GameServices"
-// object, so the scene owns them; the game scene hands them to the builder.
+// handler and the input gates' switches. One component on the scene's
+// "GameServices" object, so the scene owns them; the game scene hands them to
+// the builder.
 #pragma once
 
 #include <optional>
@@ -14,7 +15,6 @@
 #include "game/IGameScoreAnimation.h"
 #include "game/IMatchSounds.h"
 #include "game/IMatchTriggers.h"
-#include "game/StoredTableSettings.h"
 #include "input/InputCheckerSwitches.h"
 
 namespace app {
@@ -54,7 +54,6 @@ class GameSceneServices : public engine::Component {
   RepositorySounds sounds;
   HostTriggers triggers;
   klondike::InputCheckerSwitches inputSwitches;
-  klondike::StoredTableSettings tableSettings;
 };
 
 }  // namespace app

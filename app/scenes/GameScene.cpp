@@ -1,6 +1,6 @@
 // The game's scene, composed in this one place: every long-lived object of a
-// match is created and wired here, top to bottom: the camera and the backdrop,
-// the host controller, the services standing in for the parts still to come
+// match is created and wired here, top to bottom: the camera, the settings
+// handler with the table's backdrop and themes, the host controller, the services standing in for the parts still to come
 // (the screens, the score balloon), the table with its match handler, timer,
 // movement history, solver, scoring and motion (through the table builder),
 // the card input, and the start of the match; for --autoplay also the scripted
@@ -12,7 +12,6 @@
 #include <string>
 
 #include "animation/GameAnimation.h"
-#include "animation/MatchAnimation.h"
 #include "app/SceneRegistry.h"
 #include "app/match/FrameClock.h"
 #include "app/match/GameSceneServices.h"
@@ -25,8 +24,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/Deck.h"
 #include "game/GameHandler.h"
 #include "game/LayerName.h"
@@ -36,7 +33,9 @@
 #include "host/RelvaneController.h"
 #include "input/CardInputHandler.h"
 #include "persistence/Preferences.h"
+#include "settings/ConfigurationHandler.h"
 #include "settings/ProjectConfiguration.h"
+#include "settings/ThemeStyles.h"
 
 namespace app {
 namespace {
@@ -95,19 +94,14 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   if (context.game.drawCount) Preferences::SaveDrawMode(*context.game.drawCount == 3 ? DrawMode::THREE : DrawMode::ONE);
   if (context.game.vegas) Preferences::SaveVegasMode(*context.game.vegas);
 
-  // --- the camera and the backdrop ---
+  // --- the camera, clearing to the sky of an animated background, else to
+  // the background's colour; the settings with the backdrop and the themes ---
   engine::GameObject& eye = scene.CreateObject("Main Camera");
   eye.GetTransform().SetPosition({0.0f, kCameraY, kCameraZ});
   auto& camera = eye.AddComponent<engine::Camera>();
   camera.SetMain(true);
-  camera.SetClearMode(engine::CameraClear::SolidColor);
-  camera.SetBackgroundColor({0.05f, 0.30f, 0.16f, 1.0f});
-  engine::GameObject& background = scene.CreateObject("Background");
-  background.GetTransform().SetPosition({0.0f, kCameraY, 1.0f});
-  auto& pattern =
-      background.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Load("Sprites/Backgrounds/DEFAULT/pattern"));
-  pattern.SetDrawMode(engine::SpriteDrawMode::Tiled);
-  pattern.SetSize({20.0f, 40.0f});
+  camera.SetClearMode(engine::CameraClear::Sky);
+  ConfigurationHandler& settings = ConfigurationHandler::AddToScene(scene, ThemeStyles::Load());
 
   // --- the host: its controller and the start-up plug-in initialiser ---
   engine::GameObject& host = scene.CreateObject("Relvane");
@@ -128,17 +122,20 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   const Table table = TableBuilder::Build(scene,
                                           {.makeTableMotion = GameAnimation::AddToTable,
                                            .soundEffects = &SFXRepository::TableSounds(),
-                                           .tableSettings = &services.tableSettings,
+                                           .tableSettings = &settings,
                                            .cardGlints = &AnimationRepository::CardGlints()},
                                           {.flavor = MatchFlavorOf(ProjectConfiguration::GameFlavor()),
-                                           .makeMatchAnimation = MatchAnimation::AddToTable,
+                                           .makeMatchAnimation = GameAnimation::Of,
                                            .gameScreenView = &services.screens,
                                            .gameScreenEvents = &services.screens,
                                            .endGameScreenEvents = &services.screens,
                                            .gameScoreAnimation = &services.scoreText,
                                            .sounds = &services.sounds,
                                            .triggers = &services.triggers,
-                                           .inputSwitches = &services.inputSwitches});
+                                           .inputSwitches = &services.inputSwitches,
+                                           .configurationLoader = &settings});
+  // The match handler applies the stored settings to this table at its first frame.
+  settings.SetTable(table);
 
   // --- card input ---
   engine::GameObject& inputObject = scene.CreateObject("CardInput", &table.root->GetTransform());

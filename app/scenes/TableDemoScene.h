@@ -1,7 +1,9 @@
-// The table demo scene ("--table-demo SEED[,FACE,BACK,BACKGROUND]"): the flat
-// table camera, the background, and the table dealt from the seed through
-// TableDemo. Registered by its source; other demo scenes build on it with
-// services of their own (the effects demo with its sounds and glints).
+// The table demo scene ("--table-demo SEED[,FACE,BACK,BACKGROUND,HAND,SHOW]"):
+// the flat table camera, the table dressed by the settings handler in the
+// look asked for, dealt from the seed through TableDemo, and a show once it is
+// dealt. Registered by its source (with the effect repositories' sounds and
+// light layers); other demo scenes build on it with services of their own
+// (the effects demo with its sounds and glints).
 #pragma once
 
 #include "game/TableServices.h"

@@ -128,6 +128,12 @@ int GameLoop::Run(const RunSettings& settings) {
     const bool last_frame = screenshot && frameTime >= settings.screenshotAt - 1e-6;
     if (script) script->BeforeFrame(frameTime);
     RunFrame(delta, false);
+    if (!firstFrameDrawn_) {
+      // Benchmarks time the start-up by this line.
+      window_.FinishDrawing();
+      firstFrameDrawn_ = true;
+      Log::Info("First frame drawn");
+    }
     if (script) script->AfterFrame(time.UnscaledTime());
     if (last_frame) {
       bool ok = window_.SaveScreenshot(settings.screenshotPath);

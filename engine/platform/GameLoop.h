@@ -64,6 +64,7 @@ class GameLoop {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<HttpClient> http_;
   bool closed_ = false;
+  bool firstFrameDrawn_ = false;
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ struct PlatformServices {
   static PlatformServices Desktop();
   // The browser build's (engine/platform/web/BrowserPlatformServices.cpp).
   static PlatformServices Browser();
+  // The browser's in the browser build, else the computer's: what a scene
+  // that runs on both takes.
+  static PlatformServices ForThisBuild();
 };
 
 }  // namespace engine

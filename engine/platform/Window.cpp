@@ -106,6 +106,7 @@ bool Window::Open(const WindowSettings& settings) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  headless_ = settings.headless || std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
   KeepLoadedLibrariesForLeakCheck();
   Texture::NewContext();
   // Typed text is only wanted while an input field has focus.
@@ -121,6 +122,8 @@ bool Window::Open(const WindowSettings& settings) {
 }
 
 void Window::Close() {
+  if (frameFence_) glDeleteSync(static_cast<GLsync>(frameFence_));
+  frameFence_ = nullptr;
   // GL names made in this context die with it.
   if (context_) Texture::NewContext();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -145,7 +148,20 @@ void Window::UpdateScreenSize() {
 }
 
 void Window::SwapBuffers() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  SDL_GL_SwapWindow(window_);
+  if (!headless_) return;
+  // The offscreen driver's swap returns at once and never throttles; without this wait the
+  // software driver keeps every queued frame's data alive. One frame stays in flight.
+  if (frameFence_) {
+    glClientWaitSync(static_cast<GLsync>(frameFence_), GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1000000000));
+    glDeleteSync(static_cast<GLsync>(frameFence_));
+  }
+  frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void Window::FinishDrawing() {
+  if (window_) glFinish();
 }
 
 void Window::SetFullscreen(bool fullscreen) {

@@ -38,7 +38,11 @@ class Window {
 
   // Re-reads the drawable size after a resize and passes it to Screen.
   void UpdateScreenSize();
+  // Shows the frame. Headless, where no display paces the frames, it first waits for the
+  // frame before last to finish drawing, so the driver never queues frames without end.
   void SwapBuffers();
+  // Waits until everything drawn so far is in the framebuffer.
+  void FinishDrawing();
   void SetFullscreen(bool fullscreen);
 
   // The current framebuffer as RGBA rows from the top.
@@ -51,6 +55,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool ownsVideo_ = false;
+  bool headless_ = false;
+  void* frameFence_ = nullptr;  // the last shown frame's GLsync, headless only
 };
 
 }  // namespace engine

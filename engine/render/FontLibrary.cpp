@@ -1,6 +1,10 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <filesystem>
 #include <map>
@@ -13,10 +17,16 @@ namespace engine {
 
 namespace {
 
+struct Shaping {
+  FT_Face face = nullptr;
+  hb_font_t* font = nullptr;
+};
+
 struct Face {
   std::string path;
   int index = 0;  // face within a collection file
   std::map<int, TTF_Font*> sizes;
+  std::map<int, Shaping> shaping;
   TTF_Font* probe = nullptr;  // a small size for glyph coverage queries
 };
 
@@ -52,14 +62,26 @@ const Candidate kSystemFonts[][3] = {
      {nullptr, nullptr, 0}},
 };
 
+FT_Library& FreeType() {
+  static FT_Library library = nullptr;
+  return library;
+}
+
 void CloseFonts(std::vector<Face>& faces) {
   for (Face& f : faces) {
     for (auto& [size, font] : f.sizes) {
       if (font) TTF_CloseFont(font);
     }
     f.sizes.clear();
+    for (auto& [size, shaping] : f.shaping) {
+      if (shaping.font) hb_font_destroy(shaping.font);
+      if (shaping.face) FT_Done_Face(shaping.face);
+    }
+    f.shaping.clear();
     f.probe = nullptr;
   }
+  if (FreeType()) FT_Done_FreeType(FreeType());
+  FreeType() = nullptr;
 }
 
 struct Library {
@@ -96,7 +118,7 @@ int AddFace(const std::string& path, int index) {
   for (std::size_t i = 0; i < lib.faces.size(); ++i) {
     if (lib.faces[i].path == path && lib.faces[i].index == index) return int(i);
   }
-  lib.faces.push_back(Face{path, index, {}, nullptr});
+  lib.faces.push_back(Face{path, index, {}, {}, nullptr});
   return int(lib.faces.size() - 1);
 }
 
@@ -162,6 +184,31 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize) {
   }
   f.sizes.emplace(pixelSize, font);
   return font;
+}
+
+FT_Face FontLibrary::FreeTypeFace(int face, int pixelSize) {
+  Library& lib = Lib();
+  Face& f = lib.faces.at(std::size_t(face));
+  if (pixelSize < 1) pixelSize = 1;
+  if (auto found = f.shaping.find(pixelSize); found != f.shaping.end()) return found->second.face;
+  Shaping shaping;
+  if (!FreeType() && FT_Init_FreeType(&FreeType()) != 0) FreeType() = nullptr;
+  if (FreeType() && FT_New_Face(FreeType(), f.path.c_str(), f.index, &shaping.face) == 0) {
+    // The size the text library gives a font of this point size: points at 72 dpi.
+    FT_Set_Char_Size(shaping.face, 0, FT_F26Dot6(pixelSize) * 64, 0, 0);
+    shaping.font = hb_ft_font_create_referenced(shaping.face);
+    hb_ft_font_set_load_flags(shaping.font, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
+  } else {
+    shaping.face = nullptr;
+    Log::Warning("Font ", f.path, " could not be opened for shaping");
+  }
+  f.shaping.emplace(pixelSize, shaping);
+  return shaping.face;
+}
+
+hb_font_t* FontLibrary::ShapingFont(int face, int pixelSize) {
+  if (!FreeTypeFace(face, pixelSize)) return nullptr;
+  return Lib().faces.at(std::size_t(face)).shaping.at(std::max(1, pixelSize)).font;
 }
 
 const std::string& FontLibrary::FacePath(int face) { return Lib().faces.at(std::size_t(face)).path; }

@@ -2,7 +2,9 @@
 // "Fonts/Rounded", or the system sans font for "Default") followed by a fallback
 // chain over the system's fonts so that Latin, Cyrillic, Greek, Arabic, Hebrew,
 // Thai and CJK all find glyphs. Opened SDL2_ttf fonts are cached per size.
-// Process-wide; main thread only. Used by TextLayout.
+// The same faces are also opened with FreeType and HarfBuzz directly, per size, for shaping
+// runs into glyphs and rasterising single glyphs. Process-wide; main thread only. Used by
+// TextLayout and GlyphAtlas.
 #pragma once
 
 #include <string>
@@ -10,6 +12,8 @@
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
+typedef struct FT_FaceRec_* FT_Face;
+typedef struct hb_font_t hb_font_t;
 
 namespace engine {
 
@@ -20,6 +24,10 @@ class FontLibrary {
   // The opened font of a face at a pixel size (nullptr if it cannot be opened).
   static TTF_Font* Open(int face, int pixelSize);
   static const std::string& FacePath(int face);
+  // The FreeType face and the HarfBuzz font of a face at a pixel size, hinted as the opened
+  // font is (nullptr if the file cannot be opened).
+  static FT_Face FreeTypeFace(int face, int pixelSize);
+  static hb_font_t* ShapingFont(int face, int pixelSize);
   // Whether the face has a glyph for the code point.
   static bool Provides(int face, char32_t codePoint);
   // Closes every font (before SDL_ttf shuts down).

@@ -12,6 +12,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/SkyPass.h"
@@ -40,6 +41,7 @@ void Renderer::Render() {
   // The sprite shader writes premultiplied colour.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
+  GlyphAtlas::BeginFrame();
 
   std::vector<ScreenOverlay*> overlays;
   for (ScreenOverlay* overlay : ScreenOverlay::Enabled()) {

@@ -1,18 +1,22 @@
 // Text layout in four steps:
 //   code points and scripts   UTF-8 decoding, the script of each character
 //   runs, words, lines        font choice along the fallback chain, word breaks, greedy wrapping
-//   shaping                   SDL2_ttf + HarfBuzz per run, in the run's direction and script
-//   rasterising               runs placed on their lines (right-to-left lines from the right)
+//   shaping                   HarfBuzz per run, in the run's direction and script, remembered
+//   placing                   runs placed on their lines (right-to-left lines from the right)
 #include "engine/render/TextLayout.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/GlyphAtlas.h"
 
 namespace engine {
 
@@ -161,6 +165,87 @@ struct Line {
   bool rtl = false;
 };
 
+// A run shaped into glyphs: advances and offsets in 26.6 fixed point, in visual order.
+// Its box is the text library's: from the leftmost ink (or the pen's start, when no ink lies
+// left of it) to the rightmost ink or the pen's end, whichever lies further; `shift` moves the
+// pen right by the ink that lies left of its start.
+struct ShapedRun {
+  std::vector<unsigned> glyphs;
+  std::vector<hb_glyph_position_t> positions;
+  int width = 0;  // whole pixels
+  int shift = 0;
+};
+
+// Runs shaped so far by face, size, script and text. Words and numbers a game shows come back
+// all the time. The run used longest ago makes way for a new one, one at a time, so that no
+// frame pays for dropping many.
+class ShapeMemory {
+ public:
+  const ShapedRun& Shape(int face, int pixelSize, Script script, const std::string& utf8) {
+    key_.assign(reinterpret_cast<const char*>(&face), sizeof face);
+    key_.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
+    key_.push_back(char(script));
+    key_ += utf8;
+    if (auto found = index_.find(key_); found != index_.end()) {
+      order_.splice(order_.begin(), order_, found->second);
+      return found->second->second;
+    }
+    if (order_.size() >= kMaxRuns) {
+      index_.erase(order_.back().first);
+      order_.pop_back();
+    }
+    order_.emplace_front(key_, ShapeNow(face, pixelSize, script, utf8));
+    index_.emplace(order_.front().first, order_.begin());
+    return order_.front().second;
+  }
+
+ private:
+  static constexpr std::size_t kMaxRuns = 2048;
+
+  static ShapedRun ShapeNow(int face, int pixelSize, Script script, const std::string& utf8) {
+    ShapedRun run;
+    hb_font_t* font = FontLibrary::ShapingFont(face, pixelSize);
+    if (!font || utf8.empty()) return run;
+    static hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_reset(buffer);
+    hb_buffer_add_utf8(buffer, utf8.data(), int(utf8.size()), 0, int(utf8.size()));
+    hb_buffer_set_direction(buffer, IsRightToLeft(script) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, hb_script_from_string(ScriptTag(script == Script::Common ? Script::Latin : script), -1));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    hb_position_t pen = 0;
+    int minX = 0, maxX = 0;
+    for (unsigned i = 0; i < count; ++i) {
+      run.glyphs.push_back(infos[i].codepoint);
+      run.positions.push_back(positions[i]);
+      const GlyphInk ink = GlyphAtlas::Ink({face, pixelSize, infos[i].codepoint});
+      const int left = int((pen + positions[i].x_offset) >> 6) + ink.left;
+      if (ink.width > 0) {
+        minX = std::min(minX, left);
+        maxX = std::max(maxX, left + ink.width);
+      }
+      pen += positions[i].x_advance;
+    }
+    maxX = std::max(maxX, int(pen >> 6));
+    run.width = maxX - minX;
+    run.shift = -minX;
+    return run;
+  }
+
+  // Most recently used first; the index's keys view the list's own strings.
+  std::list<std::pair<std::string, ShapedRun>> order_;
+  std::unordered_map<std::string_view, std::list<std::pair<std::string, ShapedRun>>::iterator> index_;
+  std::string key_;
+};
+
+ShapeMemory& Shapes() {
+  static ShapeMemory memory;
+  return memory;
+}
+
 struct Shaper {
   const TextStyle& style;
   const std::vector<int>& chain;
@@ -168,59 +253,8 @@ struct Shaper {
   TTF_Font* Font(int face) const { return FontLibrary::Open(face, style.pixelSize); }
 
   int Width(int face, Script script, const std::string& utf8) const {
-    TTF_Font* font = Font(face);
-    if (!font || utf8.empty()) return 0;
-    Prepare(font, script);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0;
-    return w;
-  }
-
-  static void Prepare(TTF_Font* font, Script script) {
-    TTF_SetFontScriptName(font, ScriptTag(script == Script::Common ? Script::Latin : script));
-    TTF_SetFontDirection(font, IsRightToLeft(script) ? RightToLeftSetting() : TTF_DIRECTION_LTR);
-  }
-
-  // The direction value that lays a right-to-left run out right to left. Releases of the
-  // text library differ in how they hand the value on to the shaper, so it is found once by
-  // rendering a probe: a long word then a short one must put the long word on the right.
-  static TTF_Direction RightToLeftSetting() {
-    static int found = -1;
-    if (found >= 0) return TTF_Direction(found);
-    found = TTF_DIRECTION_RTL;
-    TTF_Font* font = nullptr;
-    for (int face : FontLibrary::Chain("Default", false)) {
-      if (FontLibrary::Provides(face, 0x5D0)) {
-        font = FontLibrary::Open(face, 24);
-        break;
-      }
-    }
-    if (!font) return TTF_Direction(found);
-    const char* probe = "\xd7\x90\xd7\x90\xd7\x90\xd7\x90\xd7\x90\xd7\x90 \xd7\x91";  // six alefs, a bet
-    for (TTF_Direction candidate : {TTF_DIRECTION_RTL, TTF_DIRECTION_LTR}) {
-      TTF_SetFontDirection(font, candidate);
-      TTF_SetFontScriptName(font, "Hebr");
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, probe, SDL_Color{255, 255, 255, 255});
-      if (!s) continue;
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(s);
-      if (!rgba) continue;
-      double ink = 0.0, moment = 0.0;
-      for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-          ink += row[x * 4 + 3];
-          moment += double(row[x * 4 + 3]) * x;
-        }
-      }
-      const bool rightHeavy = ink > 0.0 && moment / ink > rgba->w * 0.5;
-      SDL_FreeSurface(rgba);
-      if (rightHeavy) {
-        found = candidate;
-        break;
-      }
-    }
-    return TTF_Direction(found);
+    if (face < 0 || utf8.empty()) return 0;
+    return Shapes().Shape(face, style.pixelSize, script, utf8).width;
   }
 
   int FaceFor(char32_t c, int current) const {
@@ -419,7 +453,7 @@ std::vector<Line> LayOut(std::string_view utf8, const TextStyle& style) {
       width += w.width;
     };
     for (Word& w : words) {
-      if (style.wrapWidth > 0 && w.trimmedWidth > style.wrapWidth) {
+      if (style.breakWords && style.wrapWidth > 0 && w.trimmedWidth > style.wrapWidth) {
         for (Word& piece : BreakWord(w, style.wrapWidth, shaper)) place(piece);
       } else {
         place(w);
@@ -457,62 +491,70 @@ glm::ivec2 TextLayout::Measure(std::string_view utf8, const TextStyle& style) {
   return {width, height};
 }
 
-TextBitmap TextLayout::Rasterize(std::string_view utf8, const TextStyle& style) {
-  TextBitmap bitmap;
-  if (utf8.empty()) return bitmap;
+LaidText TextLayout::Lay(std::string_view utf8, const TextStyle& style) {
+  LaidText laid;
+  if (utf8.empty()) return laid;
   std::vector<Line> lines = LayOut(utf8, style);
   int width = 0, height = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     width = std::max(width, lines[i].width);
     height += i + 1 < lines.size() ? LineAdvance(lines[i], style) : lines[i].ascent + lines[i].descent;
   }
-  bitmap.lineCount = int(lines.size());
-  if (width <= 0 || height <= 0) return bitmap;
+  laid.lineCount = int(lines.size());
+  if (width <= 0 || height <= 0) return laid;
   // A wrapped block is as wide as its wrap width, so alignment has room to act.
   if (style.wrapWidth > 0 && style.align != TextAlignH::Left) width = std::max(width, style.wrapWidth);
-  bitmap.width = width;
-  bitmap.height = height;
-  bitmap.rgba.assign(std::size_t(width) * height * 4, 0);
-  for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) bitmap.rgba[i] = bitmap.rgba[i + 1] = bitmap.rgba[i + 2] = 255;
-
-  const std::vector<int>& chain = FontLibrary::Chain(style.font, style.bold);
-  Shaper shaper{style, chain};
+  laid.size = {width, height};
   int top = 0;
   for (const Line& line : lines) {
     int x = 0;
     if (style.align == TextAlignH::Center) x = (width - line.width) / 2;
     if (style.align == TextAlignH::Right) x = width - line.width;
-    // Right-to-left paragraphs place their runs from the right.
+    // Right-to-left paragraphs place their runs from the right; each run's glyphs come
+    // from the shaper in the order they are seen.
     std::vector<const Segment*> visual;
     for (const Segment& s : line.runs) visual.push_back(&s);
     if (line.rtl) std::reverse(visual.begin(), visual.end());
+    const int baseline = top + line.ascent;
     for (const Segment* s : visual) {
-      TTF_Font* font = shaper.Font(s->face);
-      if (!font || s->utf8.empty()) continue;
-      Shaper::Prepare(font, s->script);
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, s->utf8.c_str(), SDL_Color{255, 255, 255, 255});
-      if (!glyphs) continue;
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(glyphs);
-      if (!rgba) continue;
-      SDL_LockSurface(rgba);
-      const int baseline = top + line.ascent - TTF_FontAscent(font);
-      for (int row = 0; row < rgba->h; ++row) {
-        int ty = baseline + row;
-        if (ty < 0 || ty >= height) continue;
-        const std::uint8_t* src = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch;
-        for (int col = 0; col < rgba->w; ++col) {
-          int tx = x + col;
-          if (tx < 0 || tx >= width) continue;
-          std::uint8_t& a = bitmap.rgba[(std::size_t(ty) * width + tx) * 4 + 3];
-          a = std::max(a, src[col * 4 + 3]);
-        }
+      if (s->face < 0 || s->utf8.empty()) continue;
+      const ShapedRun& run = Shapes().Shape(s->face, style.pixelSize, s->script, s->utf8);
+      hb_position_t pen = 0;
+      for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
+        const hb_glyph_position_t& p = run.positions[g];
+        laid.glyphs.push_back(PlacedGlyph{s->face, style.pixelSize, run.glyphs[g],
+                                          {x + run.shift + int((pen + p.x_offset) >> 6), baseline - int(p.y_offset >> 6)}});
+        pen += p.x_advance;
       }
-      SDL_UnlockSurface(rgba);
-      SDL_FreeSurface(rgba);
       x += s->width;
     }
     top += LineAdvance(line, style);
+  }
+  return laid;
+}
+
+TextBitmap TextLayout::Rasterize(std::string_view utf8, const TextStyle& style) {
+  TextBitmap bitmap;
+  LaidText laid = Lay(utf8, style);
+  bitmap.lineCount = laid.lineCount;
+  if (laid.size.x <= 0 || laid.size.y <= 0) return bitmap;
+  bitmap.width = laid.size.x;
+  bitmap.height = laid.size.y;
+  bitmap.rgba.assign(std::size_t(bitmap.width) * bitmap.height * 4, 0);
+  for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) bitmap.rgba[i] = bitmap.rgba[i + 1] = bitmap.rgba[i + 2] = 255;
+  for (const PlacedGlyph& placed : laid.glyphs) {
+    GlyphBitmap glyph = GlyphAtlas::Rasterize({placed.face, placed.pixelSize, placed.glyph});
+    const glm::ivec2 at = placed.pen + glyph.offset;
+    for (int row = 0; row < glyph.height; ++row) {
+      const int ty = at.y + row;
+      if (ty < 0 || ty >= bitmap.height) continue;
+      for (int col = 0; col < glyph.width; ++col) {
+        const int tx = at.x + col;
+        if (tx < 0 || tx >= bitmap.width) continue;
+        std::uint8_t& a = bitmap.rgba[(std::size_t(ty) * bitmap.width + tx) * 4 + 3];
+        a = std::max(a, glyph.rgba[(std::size_t(row) * glyph.width + col) * 4 + 3]);
+      }
+    }
   }
   return bitmap;
 }

@@ -1,9 +1,17 @@
-// A picture in memory that the renderer uploads to the GPU the first time it is
-// drawn. Sprites and text share textures; the pixels stay on the CPU so that a
-// scene can be built (and tested) before any GL context exists.
+// A picture the renderer draws from, uploaded to the GPU before the first frame that draws it.
+// Its pixels come from one of three places, which decides what the CPU keeps:
+//   kept       pixels made in code (SpriteLibrary::Add, White): kept, since nothing else
+//              could give them back after a lost GL context
+//   asset      a picture file (an atlas page): decoded, on a worker thread where there is
+//              one, uploaded, then dropped; decoded again from the file after a lost context
+//   streamed   written piece by piece (text glyph pages): each piece is held only until it
+//              is uploaded; after a lost context the texture is empty and its owner refills it
+// Shared by sprites (std::shared_ptr); destroying the last holder frees the GPU copy.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,48 +20,80 @@ namespace engine {
 
 class Texture {
  public:
-  // Pixels are RGBA, 8 bits each, rows from the top, straight (not premultiplied) alpha.
+  // Kept pixels: RGBA, 8 bits each, rows from the top, straight (not premultiplied) alpha.
   Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
+  // A picture file of a known size, decoding from now on (see PictureDecoder); with the files
+  // of its ready-made halved copies, which are uploaded as they are.
+  static std::shared_ptr<Texture> FromFile(std::string name, std::filesystem::path file, int width, int height,
+                                           std::vector<std::filesystem::path> smallerCopies = {});
+  // A texture written with WritePixels whose pixels live only on the GPU.
+  static std::shared_ptr<Texture> Streamed(std::string name, int width, int height);
   // A 1 x 1 opaque white texture, the picture of plain-coloured quads.
   static std::shared_ptr<Texture> White();
 
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // The pixels the CPU holds: the whole picture for kept textures, nothing otherwise once uploaded.
   const std::vector<std::uint8_t>& Pixels() const { return rgba_; }
-  // Writes a block of pixels (RGBA rows); the GPU copy follows at the next draw.
+  bool KeepsPixels() const { return source_ == Source::Kept; }
+  // True while the GPU has the texture's pixels in the current context.
+  bool IsResident() const;
+  // Writes a block of pixels (RGBA rows); the GPU copy follows at the next upload.
   void WritePixels(int x, int y, int width, int height, const std::uint8_t* rgba, int pitchBytes);
   void SetLinearFilter(bool linear) { linear_ = linear; dirty_ = true; }
   // Smaller copies for drawing the picture smaller than its pixels (atlas pages of cards);
   // up to the given number of halvings, so that neighbours on a page never bleed in.
   void SetMipmaps(int levels) { mipLevels_ = levels; dirty_ = true; }
 
-  // Renderer side: the GL name, uploading first if the pixels changed. Needs a current context.
+  // Renderer side: the GL name, uploading first if needed (waiting for a decode still
+  // running). Needs a current context.
   unsigned Bind();
   // Forgets the GL name (the context is gone); the next Bind uploads again.
   void ReleaseGpu();
   // Bumped by the window whenever it makes a new GL context: names from an older one are
-  // forgotten at their next Bind.
+  // forgotten, asset pictures start decoding again and streamed ones are empty.
   static void NewContext();
-  // Uploads every texture whose pixels changed, so that no upload falls between the draws of
-  // a frame (which would make the driver wait for the draws before it). Needs a current context.
+  static int ContextGeneration();
+  // Uploads every texture whose pixels changed or finished decoding, so that no upload falls
+  // between the draws of a frame (which would make the driver wait for the draws before it).
+  // A decode still running is left for a later frame, or for the Bind of a frame that draws it.
   static void UploadPending();
+  // GPU bytes of every resident texture (mipmaps included), for tests and benchmarks.
+  static std::size_t ResidentBytes();
 
  private:
+  enum class Source { Kept, Asset, Streamed };
+  struct Piece {
+    int x, y, width, height;
+    std::vector<std::uint8_t> rgba;
+  };
+  Texture(std::string name, int width, int height, Source source);
+  bool ReadyToUpload() const;
+  void StartDecoding();
+  void Upload();
+  // Uploads an asset picture's decoded files; true when its smaller copies came ready-made.
+  bool UploadPicture();
+  void MarkPending();
+
   std::string name_;
   int width_;
   int height_;
+  Source source_;
   std::vector<std::uint8_t> rgba_;
+  std::vector<std::filesystem::path> files_;     // an asset picture's file, then its smaller copies
+  std::vector<std::shared_ptr<void>> decoding_;  // their PictureDecoder jobs while decoding
+  std::vector<Piece> pieces_;        // streamed writes waiting for their upload
   unsigned glName_ = 0;
   int context_ = 0;  // the context generation glName_ belongs to
   bool dirty_ = true;
   bool linear_ = true;
   int mipLevels_ = 0;
-  // The rows changed since the last upload (an empty range when none).
+  // The rows of kept pixels changed since the last upload (an empty range when none).
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;
 };

@@ -184,6 +184,9 @@ int PreferenceStore::TryOpen(std::string& error) {
 }
 
 void PreferenceStore::Close() {
+  sqlite3_finalize(write_);
+  sqlite3_finalize(erase_);
+  write_ = erase_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -222,7 +225,7 @@ void PreferenceStore::Put(std::string_view key, std::optional<Value> value) {
   } else if (auto found = values_.find(key); found != values_.end()) {
     values_.erase(found);
   }
-  if (db_) pending_.insert_or_assign(std::string(key), std::move(value));
+  if (db_) pending_.emplace(key);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) { Put(key, Value(value)); }
@@ -276,34 +279,41 @@ bool PreferenceStore::Flush() {
     Exec(db_, "ROLLBACK");
     return false;
   };
-  Statement write(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
-  Statement erase(db_, "DELETE FROM preferences WHERE key = ?1");
-  if (!write.Prepared()) return abandon(write.PrepareResult());
-  if (!erase.Prepared()) return abandon(erase.PrepareResult());
+  if (!write_) {
+    rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                            SQLITE_PREPARE_PERSISTENT, &write_, nullptr);
+    if (rc != SQLITE_OK) return abandon(rc);
+  }
+  if (!erase_) {
+    rc = sqlite3_prepare_v3(db_, "DELETE FROM preferences WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
+                            nullptr);
+    if (rc != SQLITE_OK) return abandon(rc);
+  }
 
-  for (const auto& [key, value] : pending_) {
-    sqlite3_stmt* statement = value ? write.get() : erase.get();
+  for (const std::string& key : pending_) {
+    const auto current = values_.find(key);
+    const Value* value = current == values_.end() ? nullptr : &current->second;
+    sqlite3_stmt* statement = value ? write_ : erase_;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (value) {
-      if (const int* i = std::get_if<int>(&*value)) {
+      if (const int* i = std::get_if<int>(value)) {
         sqlite3_bind_int(statement, 2, kIntType);
         sqlite3_bind_int64(statement, 3, *i);
-      } else if (const float* f = std::get_if<float>(&*value)) {
+      } else if (const float* f = std::get_if<float>(value)) {
         sqlite3_bind_int(statement, 2, kFloatType);
         sqlite3_bind_double(statement, 3, *f);
       } else {
-        const std::string& s = std::get<std::string>(*value);
+        const std::string& text = std::get<std::string>(*value);
         sqlite3_bind_int(statement, 2, kStringType);
-        sqlite3_bind_text64(statement, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
       }
     }
     rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
     if (rc != SQLITE_DONE) return abandon(rc);
   }
-  sqlite3_reset(write.get());
-  sqlite3_reset(erase.get());
   rc = Exec(db_, "COMMIT");
   if (rc != SQLITE_OK) return abandon(rc);
   pending_.clear();

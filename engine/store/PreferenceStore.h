@@ -20,11 +20,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -78,8 +80,12 @@ class PreferenceStore {
   sqlite3* db_ = nullptr;
   // Every key's current value, flushed or not.
   std::map<std::string, Value, std::less<>> values_;
-  // Keys changed since the last flush; no value means deleted.
-  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  // Keys changed since the last flush; their values are the current ones in values_ (a key
+  // missing there was deleted), so a large text is held once.
+  std::set<std::string, std::less<>> pending_;
+  // The two statements of a flush, prepared once for the store's life.
+  sqlite3_stmt* write_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
 };
 
 // The process-wide preferences the game reads and writes. The app points it at

@@ -45,6 +45,23 @@ void Image::Draw(SpriteBatch& batch, const CanvasVisit& visit) {
     low = centre - fitted * 0.5f;
     high = centre + fitted * 0.5f;
   }
+  if (cropToFill_ && sprite_ && type_ == ImageType::Simple) {
+    // Keep the part of the picture with the rectangle's aspect, around the focus.
+    const glm::vec2 px = sprite->PixelSize();
+    const glm::vec2 size = high - low;
+    if (size.x > 0.0f && size.y > 0.0f && px.x > 0.0f && px.y > 0.0f) {
+      const float pictureAspect = px.x / px.y, rectAspect = size.x / size.y;
+      glm::vec2 kept{1.0f};
+      if (rectAspect > pictureAspect) {
+        kept.y = pictureAspect / rectAspect;
+      } else {
+        kept.x = rectAspect / pictureAspect;
+      }
+      const glm::vec2 uvLow{uv.x, uv.y}, uvSpan{uv.z - uv.x, uv.w - uv.y};
+      const glm::vec2 start = uvLow + uvSpan * (glm::vec2(1.0f) - kept) * glm::clamp(cropFocus_, 0.0f, 1.0f);
+      uv = {start.x, start.y, start.x + uvSpan.x * kept.x, start.y + uvSpan.y * kept.y};
+    }
+  }
   if (type_ == ImageType::Filled) {
     if (fillAmount_ <= 0.0f) return;
     if (fill_ == FillDirection::Horizontal) {

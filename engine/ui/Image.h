@@ -1,7 +1,7 @@
 // A UI picture: a sprite (plain white when none) tinted by the colour, drawn
-// simple (stretched over the rectangle, optionally keeping its aspect), sliced
-// (nine-slice: the borders keep their size) or filled (a part of it shown,
-// horizontally or vertically, for progress bars).
+// simple (stretched over the rectangle, optionally keeping its aspect inside
+// it, or cropped to fill it), sliced (nine-slice: the borders keep their size)
+// or filled (a part of it shown, horizontally or vertically, for progress bars).
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -23,6 +23,14 @@ class Image : public Graphic {
   void SetType(ImageType type) { type_ = type; }
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+  // Simple images: the picture keeps its aspect and covers the whole
+  // rectangle, what sticks out cut off; focus (fractions of the picture) is
+  // the point kept in place, e.g. (0.5, 0) keeps the bottom edge whole.
+  bool CropToFill() const { return cropToFill_; }
+  void SetCropToFill(bool crop, glm::vec2 focus = glm::vec2(0.5f)) {
+    cropToFill_ = crop;
+    cropFocus_ = focus;
+  }
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
   FillDirection Fill() const { return fill_; }
@@ -38,6 +46,8 @@ class Image : public Graphic {
   FillDirection fill_ = FillDirection::Horizontal;
   float fillAmount_ = 1.0f;
   bool preserveAspect_ = false;
+  bool cropToFill_ = false;
+  glm::vec2 cropFocus_{0.5f};
 };
 
 }  // namespace engine

@@ -1,17 +1,21 @@
 // A UI text: a string in a font and size, tinted by the colour, placed in its
 // rectangle by the alignment, wrapped at the rectangle's width or left on one
 // line, optionally shrunk or grown (auto-size between a least and a largest
-// size) until it fits the rectangle. Rasterised at the screen's pixel size
-// through the text cache, so an unchanged text costs no rasterising.
+// size) until it fits the rectangle without cutting a word. Laid out at the screen's pixel size and drawn glyph by
+// glyph from the glyph atlas: an unchanged text costs nothing, a changed one its layout.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "engine/render/TextCache.h"
+#include <vector>
+
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class Texture;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -36,7 +40,8 @@ class Text : public Graphic {
   void SetWrap(bool wrap) { wrap_ = wrap; }
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
-  // Auto-size: the largest size in [minSize, maxSize] that fits the rectangle.
+  // Auto-size (best fit): the largest size in [minSize, maxSize] at which the text fits the
+  // rectangle, wrapping (when it wraps) only between words and never cutting one.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool enabled, int minSize = 10, int maxSize = 60);
 
@@ -46,7 +51,7 @@ class Text : public Graphic {
   float PreferredWidth();
   float PreferredHeight();
   // Number of lines of the last drawn layout.
-  int LineCount() const { return image_ ? image_->lineCount : 0; }
+  int LineCount() const { return laid_.lineCount; }
 
   void Prepare() override;
   void Draw(SpriteBatch& batch, const CanvasVisit& visit) override;
@@ -54,6 +59,7 @@ class Text : public Graphic {
  private:
   float PixelScale() const;
   TextStyle StyleAt(int size, float scale) const;
+  bool WidthFits(int layoutWidth, int size, float scale, float boxWidth) const;
 
   std::string text_;
   std::string font_ = "Default";
@@ -65,9 +71,21 @@ class Text : public Graphic {
   bool autoSize_ = false;
   int minSize_ = 10;
   int maxSize_ = 60;
-  std::shared_ptr<const TextImage> image_;
-  std::string imageText_;
-  TextStyle imageStyle_;
+  // One quad of the drawn text: a glyph's rectangle on its page, placed from the top left.
+  struct GlyphQuad {
+    Texture* page;
+    glm::vec4 uv;
+    glm::ivec2 low;   // pixels from the text's top left
+    glm::ivec2 size;  // pixels
+  };
+  void FindGlyphs();
+
+  LaidText laid_;
+  bool laidOut_ = false;
+  std::string laidText_;
+  TextStyle laidStyle_;
+  std::vector<GlyphQuad> quads_;
+  int quadsEpoch_ = 0;
   // Auto-size memo: the answer for a text, box and scale.
   std::string fitText_;
   glm::vec3 fitBox_{-1.0f};

@@ -51,7 +51,7 @@ TEST_F(GameAnimationTest, DimmingLayerFadesInAndOut) {
 TEST_F(GameAnimationTest, StockTipMarksTheStockForOnePointSixSeconds) {
   Lay(*stock, {"KING SPADES"}, false);
   int hidden = 0;
-  animation->StartRoutine(animation->ShowStockTip(*stock, [&] { ++hidden; }));
+  animation->ShowStockTip(*stock, [&] { ++hidden; });
   engine::SpriteRenderer& selector = *animation->TableSpotSelector();
   EXPECT_TRUE(selector.Owner().ActiveSelf());
   EXPECT_EQ(selector.GetTransform().Position(), CardNamed("KING SPADES").GetTransform().Position());

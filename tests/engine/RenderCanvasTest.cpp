@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include <functional>
+
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Text.h"
 
 namespace engine::testing {
@@ -75,6 +78,38 @@ TEST_F(RenderCanvasTest, NineSliceBordersKeepTheirSizeWhenTheImageGrows) {
   EXPECT_EQ(Pixel(25, 60), kGreen);
 }
 
+TEST_F(RenderCanvasTest, CropToFillCoversTheRectangleKeepingTheFocusedPartOfThePicture) {
+  // A 60 x 60 picture in three bands from the top: red, green, blue (20 px each),
+  // and three columns are what a narrow rectangle crops to.
+  std::vector<std::uint8_t> px(60 * 60 * 4);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) {
+      std::uint8_t* p = &px[(std::size_t(y) * 60 + x) * 4];
+      p[0] = y < 20 ? 255 : 0;
+      p[1] = y >= 20 && y < 40 ? 255 : 0;
+      p[2] = y >= 40 ? 255 : 0;
+      p[3] = 255;
+    }
+  auto bands = SpriteLibrary::Add("bands", 60, 60, px);
+  // Three times as wide as tall: a third of the picture's height shows, unstretched in aspect.
+  Image& wide = Box({0, 100, 150, 50}, glm::vec4(1.0f), nullptr, bands);
+  struct Case {
+    glm::vec2 focus;
+    glm::u8vec4 seen;
+  };
+  for (const Case& c : {Case{{0.5f, 0.0f}, kBlue}, Case{{0.5f, 0.5f}, kGreen}, Case{{0.5f, 1.0f}, kRed}}) {
+    wide.SetCropToFill(true, c.focus);
+    RenderFrame();
+    EXPECT_EQ(Pixel(10, 104), c.seen) << "focus y " << c.focus.y;
+    EXPECT_EQ(Pixel(140, 146), c.seen) << "the whole rectangle is one band";
+  }
+  // Without cropping the three bands are squeezed into it.
+  wide.SetCropToFill(false);
+  RenderFrame();
+  EXPECT_EQ(Pixel(10, 104), kBlue);
+  EXPECT_EQ(Pixel(10, 146), kRed);
+}
+
 TEST_F(RenderCanvasTest, MasksClipAndCanvasGroupsFade) {
   Image& viewport = Box({20, 20, 60, 60}, {0, 0, 0, 0});
   viewport.Owner().AddComponent<RectMask>();
@@ -110,6 +145,78 @@ TEST_F(RenderCanvasTest, TextsDrawInTheirColourInsideTheirRectangle) {
     }
   EXPECT_GT(yellow, 200);
   EXPECT_EQ(outside, 0);
+}
+
+Text& WhiteLabel(Scene& scene, Canvas& canvas, const std::string& content) {
+  GameObject& object = scene.CreateObject("Label", &canvas.GetTransform());
+  Text& text = object.AddComponent<Text>(content);
+  text.SetFontSize(24);
+  text.SetWrap(false);
+  text.SetColor({1, 1, 1, 1});
+  RectTransform& r = text.Rect();
+  r.SetAnchors({0, 0}, {0, 0});
+  r.SetPivot({0, 0});
+  r.SetSizeDelta({150, 60});
+  r.SetAnchoredPosition({4, 50});
+  return text;
+}
+
+// A label's pixels (its rectangle's top left at (4, 110) from the bottom).
+std::vector<int> LabelInk(const std::function<glm::u8vec4(int, int)>& pixel, int width, int height) {
+  std::vector<int> ink;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) ink.push_back(pixel(4 + x, 109 - y).r);
+  return ink;
+}
+
+TEST_F(RenderCanvasTest, ALabelDrawsTheGlyphsOfItsLayoutInEveryScript) {
+  const char* texts[] = {"Klondike 42", "العربية 12", "עברית 2024", "ไทย: เกมไพ่", "纸牌接龙", "Пасьянс"};
+  for (const char* content : texts) {
+    Text& text = WhiteLabel(*scene_, *canvas_, content);
+    RenderFrame();
+    // The CPU picture of the same layout: every pixel within a little of the drawn one.
+    TextBitmap picture = TextLayout::Rasterize(content, TextStyle{.pixelSize = 24});
+    ASSERT_GT(picture.width, 10) << content;
+    int ink = 0, wrong = 0;
+    for (int y = 0; y < std::min(picture.height, 60); ++y) {
+      for (int x = 0; x < std::min(picture.width, 150); ++x) {
+        const int want = picture.rgba[(std::size_t(y) * picture.width + x) * 4 + 3];
+        const int drawn = Pixel(4 + x, 109 - y).r;
+        ink += want > 128;
+        wrong += std::abs(want - drawn) > 40;
+      }
+    }
+    EXPECT_GT(ink, 30) << content;
+    EXPECT_LE(wrong, ink / 50) << content << ": drawn glyphs stray from the layout";
+    scene_->Destroy(text.Owner());
+    scene_->Tick(0.0f);
+  }
+}
+
+TEST_F(RenderCanvasTest, ALabelChangingEveryFrameShowsItsLatestTextAlsoAfterALostContext) {
+  Text& text = WhiteLabel(*scene_, *canvas_, "00:00");
+  for (int second = 0; second < 60; ++second) {
+    text.SetText("00:" + std::string(second < 10 ? "0" : "") + std::to_string(second));
+    RenderFrame();
+  }
+  auto pixel = [this](int x, int y) { return Pixel(x, y); };
+  const std::vector<int> changed = LabelInk(pixel, 120, 40);
+  // A label that only ever showed "00:59" looks the same.
+  scene_->Destroy(text.Owner());
+  scene_->Tick(0.0f);
+  Text& fresh = WhiteLabel(*scene_, *canvas_, "00:59");
+  RenderFrame();
+  EXPECT_EQ(LabelInk(pixel, 120, 40), changed);
+  EXPECT_GT(std::count_if(changed.begin(), changed.end(), [](int v) { return v > 128; }), 40);
+  // The context goes and comes back: the glyph pages are refilled.
+  renderer_.reset();
+  window_->Close();
+  window_ = &SharedWindow();
+  ASSERT_TRUE(window_->IsOpen());
+  renderer_ = std::make_unique<Renderer>(*scene_);
+  fresh.SetText("00:59");
+  RenderFrame();
+  EXPECT_EQ(LabelInk(pixel, 120, 40), changed);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "engine/render/TextCache.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -115,38 +116,56 @@ TEST(RenderTextTest, LargerSizesAreWiderAndBoldIsNoNarrower) {
   EXPECT_EQ(TextLayout::Measure("", TextStyle{}), glm::ivec2(0, 0));
 }
 
-TEST(RenderTextTest, TheCacheRasterisesAStringOnceWhileItIsHeld) {
-  TextStyle style{.pixelSize = 30};
-  const long before = TextCache::RasterCount();
-  auto first = TextCache::Get("Time 00:42", style);
-  auto again = TextCache::Get("Time 00:42", style);
-  EXPECT_EQ(first.get(), again.get());
-  EXPECT_EQ(TextCache::RasterCount(), before + 1);
-  auto other = TextCache::Get("Time 00:43", style);
-  EXPECT_NE(other->sprite, first->sprite);
-  EXPECT_EQ(TextCache::RasterCount(), before + 2);
-  // Texts share atlas pages, so they batch together.
-  EXPECT_EQ(other->sprite->GetTexture(), first->sprite->GetTexture());
+// The slots of every glyph of a laid-out text.
+std::vector<GlyphSlot> SlotsOf(const std::string& text, const TextStyle& style) {
+  std::vector<GlyphSlot> slots;
+  for (const PlacedGlyph& g : TextLayout::Lay(text, style).glyphs) slots.push_back(GlyphAtlas::Find({g.face, g.pixelSize, g.glyph}));
+  return slots;
 }
 
-TEST(RenderTextTest, WhenEveryPageIsFullTheLeastUsedPageIsTakenBack) {
-  // Large texts, all held, fill the pages; the cache stays within its page budget.
-  TextStyle style{.pixelSize = 160};
-  std::vector<std::shared_ptr<const TextImage>> held;
-  for (int i = 0; i < 60; ++i) held.push_back(TextCache::Get("WWW " + std::to_string(i), style));
-  EXPECT_LE(TextCache::PageCount(), 6);
-  int evicted = 0;
-  for (auto& image : held) evicted += image->evicted;
-  EXPECT_GT(evicted, 0);
-  EXPECT_FALSE(held.back()->evicted) << "the newest text is never the one taken back";
-  // Asking again for an evicted text draws it anew.
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    if (!held[i]->evicted) continue;
-    auto again = TextCache::Get("WWW " + std::to_string(i), style);
-    EXPECT_FALSE(again->evicted);
-    EXPECT_EQ(again->size, held[i]->size);
-    break;
+TEST(RenderTextTest, AGlyphIsRasterisedOnceHoweverManyTextsShowIt) {
+  GlyphAtlas::Clear();
+  TextStyle style{.pixelSize = 30};
+  const long before = GlyphAtlas::RasterCount();
+  std::vector<GlyphSlot> first = SlotsOf("Time 00:42", style);
+  const long afterFirst = GlyphAtlas::RasterCount();
+  EXPECT_EQ(afterFirst - before, 9) << "T i m e, the blank, 0 (once), :, 4 and 2";
+  SlotsOf("Time 00:42", style);
+  EXPECT_EQ(GlyphAtlas::RasterCount(), afterFirst) << "nothing new to draw";
+  // The timer's next second costs one new glyph.
+  std::vector<GlyphSlot> next = SlotsOf("Time 00:43", style);
+  EXPECT_EQ(GlyphAtlas::RasterCount(), afterFirst + 1);
+  ASSERT_EQ(next.size(), first.size());
+  EXPECT_EQ(next[0].rect, first[0].rect) << "the same T, from the same place";
+  EXPECT_NE(next.back().rect, first.back().rect);
+  // Glyphs share pages, so texts batch together; another size is another glyph.
+  EXPECT_EQ(next.back().page, first[0].page);
+  SlotsOf("Time", TextStyle{.pixelSize = 31});
+  EXPECT_EQ(GlyphAtlas::RasterCount(), afterFirst + 1 + 4);
+}
+
+TEST(RenderTextTest, WhenEveryPageIsFullThePageUsedLongestAgoIsTakenBack) {
+  GlyphAtlas::Clear();
+  // Large glyphs fill the pages, a frame at a time.
+  const int epochBefore = GlyphAtlas::Epoch();
+  std::vector<GlyphSlot> lastFrame;
+  for (int size = 120; size < 200; size += 4) {
+    GlyphAtlas::BeginFrame();
+    lastFrame = SlotsOf("WMQ@&%#", TextStyle{.pixelSize = size});
   }
+  EXPECT_LE(GlyphAtlas::PageCount(), GlyphAtlas::MAX_PAGES);
+  EXPECT_GT(GlyphAtlas::Epoch(), epochBefore) << "texts were told to look their glyphs up again";
+  // Nothing found in the current frame was taken back: the last text's glyphs are still there.
+  std::vector<GlyphSlot> again = SlotsOf("WMQ@&%#", TextStyle{.pixelSize = 196});
+  ASSERT_EQ(again.size(), lastFrame.size());
+  for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].rect, lastFrame[i].rect);
+  // A glyph whose page went is drawn anew, the same size as before.
+  const long rasters = GlyphAtlas::RasterCount();
+  GlyphAtlas::BeginFrame();
+  std::vector<GlyphSlot> early = SlotsOf("W", TextStyle{.pixelSize = 120});
+  EXPECT_EQ(GlyphAtlas::RasterCount(), rasters + 1);
+  ASSERT_EQ(early.size(), 1u);
+  EXPECT_GT(early[0].rect.z, 60);
 }
 
 }  // namespace

@@ -89,5 +89,23 @@ TEST_F(UiLayoutTest, AutoSizedTextShrinksToFitItsRectangle) {
   EXPECT_GT(text.ResolvedFontSize(), 30);
 }
 
+TEST_F(UiLayoutTest, AWrappedTextWhoseLinesComeCloseToTheWrapWidthKeepsItsSize) {
+  GameObject& object = scene_->CreateObject("Message", &canvas_->GetTransform());
+  // At 44 px its first line, shaped whole, is a pixel wider than its words measured apart.
+  Text& text = object.AddComponent<Text>(
+      "Do you want to play this deal again from the start? Your progress in this game will be lost.");
+  text.Rect().SetSizeDelta({780, 256});
+  text.SetWrap(true);
+  text.SetAlignment(TextAnchor::MiddleCenter);
+  text.SetAutoSize(true, 26, 44);
+  canvas_->UpdateLayout();
+  EXPECT_EQ(text.ResolvedFontSize(), 44) << "three lines fit the height at the largest size";
+  EXPECT_LE(text.PreferredHeight(), 256.5f);
+  // A text that does not fit the height still shrinks.
+  text.Rect().SetSizeDelta({780, 120});
+  EXPECT_LT(text.ResolvedFontSize(), 44);
+  EXPECT_LE(text.PreferredHeight(), 120.5f);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -131,10 +131,10 @@ TEST_F(PreferencesTest, StatsTextOfTheDefaultsAndRoundTrip) {
   EXPECT_EQ(Preferences::GetStats(), stats);
 }
 
-TEST_F(PreferencesTest, RecordsFlushAtOnceAndSwitchesDeletionsAndTheMovementListWait) {
+TEST_F(PreferencesTest, RecordsFlushAtOnceAndSwitchesAndDeletionsWait) {
   Preferences::SaveStats(Stats{});
   EXPECT_FALSE(store_->HasUnflushedWrites());
-  // The movement list waits for the saved game of its table and commits with it.
+  // A move's movement list waits for its saved game: both go in the one commit.
   Preferences::SavePlayerMovements({});
   EXPECT_TRUE(store_->HasUnflushedWrites());
   Preferences::SaveGame(SampleGame());
@@ -153,6 +153,45 @@ TEST_F(PreferencesTest, RecordsFlushAtOnceAndSwitchesDeletionsAndTheMovementList
   EXPECT_TRUE(store_->HasUnflushedWrites());
   EXPECT_FALSE(PlayerPrefs::HasKey(PreferenceKeys::SAVED_GAME));
   EXPECT_FALSE(PlayerPrefs::HasKey(PreferenceKeys::PLAYER_MOVEMENTS));
+}
+
+TEST_F(PreferencesTest, AMovesListAndSavedGameSurviveReopeningTheStoreTogether) {
+  const std::vector<PlayerMovementData> movements{{{"KING HEARTS"}, "Pile3", "Pile1", 1, true, 0}};
+  Preferences::SavePlayerMovements(movements);
+  Preferences::SaveGame(SampleGame());
+  PlayerPrefs::Use(nullptr);
+  store_ = std::make_unique<engine::PreferenceStore>(folder_ / "prefs.db");
+  PlayerPrefs::Use(store_.get());
+  EXPECT_EQ(Preferences::GetPlayerMovements(), movements);
+  ASSERT_TRUE(Preferences::GetSavedGame().has_value());
+}
+
+// Each step stores a list; the stored text is always the serialiser's text of the whole list.
+TEST_F(PreferencesTest, MovementListTextBuiltOnTheLastOneIsTheWholeListsText) {
+  auto move = [](int n, std::string card) {
+    return PlayerMovementData{{std::move(card)}, "Pile" + std::to_string(n % 7 + 1), "Foundation1", n % 6, n % 2 == 0, n};
+  };
+  std::vector<PlayerMovementData> list;
+  std::vector<std::vector<PlayerMovementData>> steps;
+  for (int n = 0; n < 5; ++n) {  // moves one by one
+    list.push_back(move(n, "ACE SPADES"));
+    steps.push_back(list);
+  }
+  list.pop_back();  // an undo
+  steps.push_back(list);
+  list.push_back(move(9, "quote \" and \u00e9 \xff"));  // a new move after it, text to escape
+  steps.push_back(list);
+  list.back().needsFlip = !list.back().needsFlip;  // the last movement changed in place
+  steps.push_back(list);
+  list[1].oldCardOrder = 42;  // a change early in the list
+  steps.push_back(list);
+  steps.push_back({});  // a new match
+  steps.push_back({move(3, "TEN CLUBS")});
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Preferences::SavePlayerMovements(steps[i]);
+    EXPECT_EQ(PlayerPrefs::GetString(PreferenceKeys::PLAYER_MOVEMENTS), JsonHelper::arrayToJson(steps[i])) << "step " << i;
+    EXPECT_EQ(Preferences::GetPlayerMovements().size(), steps[i].size());
+  }
 }
 
 TEST_F(PreferencesTest, FlushedSavedGameSurvivesReopeningTheStore) {

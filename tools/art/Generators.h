@@ -30,6 +30,8 @@ void DrawCity(const std::filesystem::path& assetDir);
 // Dealt-looking tables (one per face theme) and the main screen by day and night, composed
 // from the generated pictures into <assets>/review for judging the set as a whole.
 void DrawReviews(const std::filesystem::path& assetDir);
+// The atlas pages of every sprite picture of the manifest, and their index.
+void DrawAtlases(const std::filesystem::path& manifest, const std::filesystem::path& assetDir);
 // One PNG showing every picture of the manifest, labelled.
 void DrawContactSheet(const std::filesystem::path& manifest, const std::filesystem::path& assetDir);
 

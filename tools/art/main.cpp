@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: art_gen faces <dir> <THEME> | backs | backgrounds | table | interface | logos | city | review | contact <dir> <manifest>\n");
+    std::fprintf(stderr, "usage: art_gen faces <dir> <THEME> | backs | backgrounds | table | interface | logos | city | review | contact <dir> <manifest> | atlas <dir> <manifest>\n");
     return 2;
   }
   std::string group = argv[1];
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     else if (group == "city") art::DrawCity(dir);
     else if (group == "review") art::DrawReviews(dir);
     else if (group == "contact") art::DrawContactSheet(arg, dir);
+    else if (group == "atlas") art::DrawAtlases(arg, dir);
     else {
       std::fprintf(stderr, "art_gen: unknown group %s\n", group.c_str());
       return 2;

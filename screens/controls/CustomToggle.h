@@ -1,0 +1,58 @@
+// An on/off switch: a track picture per state and a knob that rests inside the
+// track's left end when off and its right end when on. A click on the switch
+// (its object or anything below it) flips it. The knob's two places are worked
+// out at creation from where the scene put it. Made by the screens' builders
+// with its pictures and knob; the screens set the state and listen.
+#pragma once
+
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
+namespace klondike {
+
+class CustomToggle : public engine::Selectable, public engine::IPointerClickHandler {
+ public:
+  CustomToggle(engine::SpritePtr backgroundStateEnabled, engine::SpritePtr backgroundStateDisabled,
+               engine::RectTransform& toggle);
+
+  // The switch's state (the component's own Enabled is another thing).
+  bool IsEnabled() const { return currentState_; }
+  // Sets the state, moves the knob, shows the state's track and reports the
+  // state, also when it did not change.
+  void UpdateToggle(bool enabled);
+  void SetToggleUpdateListener(std::function<void(bool)> action) { updateListener_ = std::move(action); }
+  // Reports the current state without changing it.
+  void OnToggleUpdate();
+
+  void OnPointerClick(engine::PointerEventData& event) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  struct Place {
+    glm::vec2 anchor;
+    glm::vec3 anchoredPosition;
+  };
+
+  engine::SpritePtr backgroundStateEnabled_;
+  engine::SpritePtr backgroundStateDisabled_;
+  engine::RectTransform& toggle_;
+  engine::Image* background_ = nullptr;
+  Place enabledPlace_{};
+  Place disabledPlace_{};
+  bool currentState_ = false;
+  std::function<void(bool)> updateListener_;
+};
+
+}  // namespace klondike

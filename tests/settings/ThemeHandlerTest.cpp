@@ -1,0 +1,78 @@
+// Applying themes: the sky and its animation switched exactly with a sky
+// material, the pattern keeping the area it covers, the camera's colour; and
+// face pictures taking their card's name from their place in the sheet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "animation/SkyboxAnimation.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/settings/SettingsTableFixture.h"
+
+namespace settings_test {
+namespace {
+
+using namespace klondike;
+
+using ThemeHandlerTest = ::testing::Test;
+
+TEST_F(ThemeHandlerTest, ABackgroundWithoutASkyTurnsTheSkyOffAndShowsTheCameraColour) {
+  SettingsTableFixture fixture;
+  ConfigurationHandler& handler = *fixture.handler;
+  engine::SpriteRenderer& pattern = *handler.BackgroundPattern();
+  const glm::vec2 covered = pattern.Size();
+
+  handler.ApplyBackground(BackgroundType::ANIMATED_DEEP_SPACE);
+  const BackgroundStyle& space = handler.GetBackgroundeStyle(static_cast<int>(BackgroundType::ANIMATED_DEEP_SPACE));
+  ASSERT_NE(space.SkyboxMaterial, nullptr);
+  EXPECT_EQ(engine::RenderSettings::SkyMaterial(), space.SkyboxMaterial);
+  EXPECT_TRUE(handler.AnimatedSkybox()->Enabled());
+  EXPECT_EQ(pattern.GetSprite(), space.BackgroundPattern);
+  EXPECT_EQ(pattern.Size(), covered);
+  EXPECT_EQ(fixture.camera->BackgroundColor(), space.SkyboxColor);
+
+  handler.ApplyBackground(BackgroundType::GREEN);
+  const BackgroundStyle& green = handler.GetBackgroundeStyle(static_cast<int>(BackgroundType::GREEN));
+  EXPECT_EQ(engine::RenderSettings::SkyMaterial(), nullptr);
+  EXPECT_FALSE(handler.AnimatedSkybox()->Enabled());
+  EXPECT_EQ(pattern.GetSprite(), green.BackgroundPattern);
+  EXPECT_EQ(pattern.Size(), covered);
+  EXPECT_EQ(fixture.camera->BackgroundColor(), green.SkyboxColor);
+  EXPECT_NE(green.SkyboxColor, space.SkyboxColor);
+}
+
+// One face theme whose pictures carry other names than their cards'.
+ThemeStyles MisnamedFaces() {
+  ThemeStyles styles;
+  CardFaceStyle faces{.Type = CardFaceType::CLASSIC};
+  for (int i = 0; i < 52; ++i) {
+    const std::vector<std::uint8_t> pixel{static_cast<std::uint8_t>(i), 0, 0, 255};
+    faces.CardFaceSpriteSheet.push_back(engine::SpriteLibrary::Add("sheet " + std::to_string(i), 1, 1, pixel));
+  }
+  styles.cardFaceStyles.push_back(std::move(faces));
+  styles.cardBackStyles.push_back({.Type = CardBackType::CLASSIC});
+  styles.backgroundStyles.push_back({.Type = BackgroundType::DEFAULT});
+  return styles;
+}
+
+TEST_F(ThemeHandlerTest, FacePicturesAreNamedSuitBySuitAfterTheirPlaceInTheSheet) {
+  SettingsTableFixture fixture(MisnamedFaces());
+  fixture.handler->ApplyCardFace(CardFaceType::CLASSIC);
+  struct Place {
+    const char* card;
+    int index;
+  };
+  for (const Place& place : {Place{"ACE SPADES", 0}, Place{"KING SPADES", 12}, Place{"QUEEN HEARTS", 24},
+                             Place{"ACE CLUBS", 26}, Place{"KING DIAMONDS", 51}}) {
+    const engine::SpritePtr& face = fixture.CardNamed(place.card).Face()->GetSprite();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->Name(), place.card);
+    EXPECT_EQ(face->Rect(), engine::SpriteLibrary::Load("sheet " + std::to_string(place.index))->Rect()) << place.card;
+    EXPECT_EQ(fixture.handler->GetCardFaceStyle(0).CardFaceSpriteSheet[static_cast<std::size_t>(place.index)], face);
+  }
+}
+
+}  // namespace
+}  // namespace settings_test
