@@ -2,7 +2,7 @@
 // scene and runs the frame loop.
 //
 //   klondike [--headless [--fast]] [--screenshot FILE --at SECONDS] [--size WxH] [--fullscreen]
-//            [--data-dir DIR] [--language NAME] [--input-script FILE]
+//            [--data-dir DIR] [--language NAME] [--input-script FILE] [--frame-times FILE]
 //            [--draw 1|3] [--vegas on|off] [--autoplay-speed X] [--autoplay-random-tools SEED]
 //            [--check-table] [--random-seed N] [scene option]
 #include <SDL.h>
@@ -34,6 +34,7 @@ void PrintUsage() {
       "  --fullscreen          full screen\n"
       "  --data-dir DIR        where the game keeps its stored data and log\n"
       "  --input-script FILE   plays timed taps, drags, back presses, screenshots and quit from FILE\n"
+      "  --frame-times FILE    writes each frame's time and how long it took to draw (ms) to FILE\n"
       "  --language NAME       play in this language, not the system's (English, German, ChineseSimplified, ...)\n"
       "  --draw 1|3            cards per draw in the next new match\n"
       "  --vegas on|off        Vegas scoring in the next new match\n"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
       window.fullscreen = true;
     } else if (option == "--data-dir") {
       engine::DataFolder::SetPath(value("--data-dir"));
+    } else if (option == "--frame-times") {
+      run.frameTimesPath = value("--frame-times");
     } else if (option == "--input-script") {
       // Read and checked whole before the window opens: a bad line stops the game before its first frame.
       auto parsed = engine::InputScript::Load(value("--input-script"));

@@ -1,4 +1,4 @@
-// The stored settings ("CONFIGURATION"): read as the table's settings read
+// The stored settings ("CONFIGURATION"): read as the settings handler reads
 // them, then stored again and read back, which must give the same record.
 #include <cstddef>
 #include <cstdint>
@@ -6,7 +6,6 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/StoredTableSettings.h"
 #include "persistence/ConfigurationPreferences.h"
 
 using namespace klondike;
@@ -19,9 +18,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::PlayerPrefs::DeleteAll();
   engine::PlayerPrefs::SetString(ConfigurationPreferences::CONFIGURATION, fuzz::Text(data, size));
-  const StoredTableSettings table;
-  (void)table.MoveByTouching();
-  (void)table.RightHandedMode();
   const ConfigurationPreferences preferences;
   const Configuration read = preferences.GetConfiguration();
   engine::PlayerPrefs::DeleteAll();

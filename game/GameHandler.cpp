@@ -212,6 +212,7 @@ void GameHandler::StartSavedGame(const SavedGame& savedGame, ScreenID screenId) 
   view.UpdateMovementsText(savedGame.Movements);
 
   TableSnapshot::LayOut(savedGame, *links_.deck, *links_.tableSpots);
+  FinishInterruptedReveals();
 
   services_.cameraAnimation->EnterIn2DMode();
   SetListeners();
@@ -272,6 +273,20 @@ void GameHandler::SaveGame() {
                           score.GetCurrentScore(), score.GetCurrentMovements(),
                           TimeUtils::TimeInSecondsToString(gameTimeController_->CurrentTime()), MagicWandClicks,
                           Deck::GameSeed());
+}
+
+// A match left while the card a move uncovered was turning up was saved with
+// that card face down on top of its pile; the turn is finished here (its points
+// were counted before the move's save) and the table saved as play leaves it.
+void GameHandler::FinishInterruptedReveals() {
+  bool turned = false;
+  for (Pile* pile : links_.tableSpots->Piles) {
+    if (!pile->needsFlipTopCard()) continue;
+    pile->GetTopCard()->FlipUp();
+    pile->ReattachAllCards();
+    turned = true;
+  }
+  if (turned) SaveGame();
 }
 
 void GameHandler::ClearGameState() {

@@ -199,13 +199,14 @@ void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd)
 }
 
 // A move that turned up the card it uncovered turns it down again on undo: play
-// only leaves that card face up on face-down ones (or on nothing), so a list
-// that says otherwise is damaged and its undo would hide a card under face-up ones.
+// leaves that card on face-down ones (or on nothing), so a list that says it
+// lies on a face-up card is damaged, and its undo would hide a card under a
+// face-up one. (It may still lie face down: a match left while it turned.)
 bool PlayerMovementHandler::CanHideUncoveredCard(const PlayerMovement& movement) const {
   const auto* pile = dynamic_cast<const Pile*>(movement.GetOldTableSpot());
-  if (!movement.needsFlip || !pile || pile->CardCount() == 0) return true;
+  if (!movement.needsFlip || !pile) return true;
   const std::vector<Card*> top = pile->GetTopCards(2);
-  return top.front()->IsFacedUp() && (top.size() < 2 || !top.back()->IsFacedUp());
+  return top.size() < 2 || !top.back()->IsFacedUp();
 }
 
 bool PlayerMovementHandler::CanPlayBack(const PlayerMovement& movement) const {

@@ -31,6 +31,9 @@ struct RunSettings {
   // Timed taps, drags, back presses, screenshots and quitting, played as SDL
   // events from the first frame on (InputScriptPlayer).
   std::optional<InputScript> inputScript;
+  // Set: every frame's unscaled time (s) and the wall time it took to draw, to
+  // its end on the GPU (ms), one "TIME MS" line a frame (benchmarks read it).
+  std::string frameTimesPath;
 };
 
 class GameLoop {

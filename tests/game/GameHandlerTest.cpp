@@ -334,6 +334,28 @@ TEST_F(MatchTest, AStoredTablePlayCannotLeaveIsRefusedWithItsReasonAndAFreshMatc
   }
 }
 
+// A match left while a move's uncovered card was turning up stored it face down
+// on top of its pile: the resume finishes the turn and stores the table so.
+TEST_F(MatchTest, AResumeFinishesTheTurnOfAnUncoveredCardThatWasStoredFaceDown) {
+  StartNew(77);
+  SavedGame saved = Stored();
+  TableSpotData& pile = saved.TableSpotsData[3];
+  ASSERT_EQ(pile.name, "Pile2");
+  ASSERT_EQ(pile.cards.size(), 2u);
+  pile.cards.back().isFacedUp = false;
+  const std::string top = pile.cards.back().name;
+
+  MakeTable();
+  CountProblems();
+  handler().StartSavedGame(saved, ScreenID::MAIN);
+  EXPECT_EQ(problems_, 0);
+  EXPECT_EQ(t_->PileAt(1).GetTopCard(), &t_->CardNamed(top));
+  EXPECT_TRUE(t_->CardNamed(top).IsFacedUp());
+  EXPECT_FALSE(t_->PileAt(1).GetTopCards(2).back()->IsFacedUp());
+  EXPECT_EQ(Stored(), Live());
+  EXPECT_EQ(d().triggers.Names(), (std::vector<std::string>{"match_continue"}));
+}
+
 TEST_F(MatchTest, AResumedTableThatCanFinishByItselfIsOfferedAtOnce) {
   // Everything face up, the stock empty and one card on the waste.
   t_->ClearTable();

@@ -319,11 +319,11 @@ TEST_F(PlayerMovementHandlerTest, MovementTheTableNoLongerMatchesIsDroppedWithou
 }
 
 // A damaged list (found by fuzzing) whose move says it turned up the card it
-// uncovered, on a pile where that card lies on a face-up one or is face down:
-// the undo would hide a card under face-up ones, so it is dropped instead.
-TEST_F(PlayerMovementHandlerTest, MoveWhoseUncoveredCardCannotHaveBeenTurnedUpIsDroppedWithoutMovingCards) {
+// uncovered, on a pile where that card lies on a face-up one: the undo would
+// hide a card under a face-up one, so it is dropped instead.
+TEST_F(PlayerMovementHandlerTest, MoveWhoseUncoveredCardLiesOnAFaceUpOneIsDroppedWithoutMovingCards) {
   for (const bool uncoveredFaceUp : {true, false}) {
-    SCOPED_TRACE(uncoveredFaceUp ? "uncovered card on a face-up one" : "uncovered card face down");
+    SCOPED_TRACE(uncoveredFaceUp ? "the uncovered card face up" : "the uncovered card face down");
     t_.ClearTable();
     t_.Place("KING SPADES", t_.PileAt(0), true);
     t_.Place("QUEEN HEARTS", t_.PileAt(0), uncoveredFaceUp);
