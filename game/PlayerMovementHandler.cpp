@@ -220,6 +220,11 @@ bool PlayerMovementHandler::CanPlayBack(const PlayerMovement& movement) const {
   switch (movement.playerMovementType) {
     case PlayerMovementType::DRAG_AND_DROP:
     case PlayerMovementType::SINGLE_TAP:
+      // A finger never takes a card from the stock nor lays one on the stock or the waste.
+      if (dynamic_cast<Stock*>(oldSpot) || dynamic_cast<Stock*>(newSpot) || dynamic_cast<Waste*>(newSpot)) {
+        return false;
+      }
+      [[fallthrough]];
     case PlayerMovementType::AUTO_COMPLETE:
       return newSpot->CardCount() >= count && TopCardsBottomFirst(*newSpot, count) == cards &&
              CanHideUncoveredCard(movement);
