@@ -4,6 +4,7 @@
 // scene option is given.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ struct GameOptions {
   double autoplaySpeed = 1.0;
   // Headless: the scripted player ends the process when its match ends.
   bool headless = false;
+  // Headless frames unpaced (--fast): the gates and the scripted player keep frame time.
+  bool fast = false;
+  // The scripted player also uses tools at random from this seed (--autoplay-random-tools).
+  std::optional<std::uint32_t> randomToolsSeed;
+  // The scripted player checks the table after every action (--check-table);
+  // a broken one ends the process with status 4.
+  bool checkTable = false;
 };
 
 struct SceneContext {

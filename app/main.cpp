@@ -1,9 +1,10 @@
 // The game's entry point: reads the options, opens the window, builds the chosen
 // scene and runs the frame loop.
 //
-//   klondike [--headless] [--screenshot FILE --at SECONDS] [--size WxH] [--fullscreen]
-//            [--data-dir DIR] [--language NAME] [--input-script FILE]
-//            [--draw 1|3] [--vegas on|off] [--autoplay-speed X] [--random-seed N] [scene option]
+//   klondike [--headless [--fast]] [--screenshot FILE --at SECONDS] [--size WxH] [--fullscreen]
+//            [--data-dir DIR] [--language NAME] [--input-script FILE] [--frame-times FILE]
+//            [--draw 1|3] [--vegas on|off] [--autoplay-speed X] [--autoplay-random-tools SEED]
+//            [--check-table] [--random-seed N] [scene option]
 #include <SDL.h>
 
 #include <cstdint>
@@ -26,16 +27,21 @@ void PrintUsage() {
   std::printf(
       "usage: klondike [options] [scene]\n"
       "  --headless            render offscreen without a display, no sound output\n"
+      "  --fast                headless frames as fast as they are made, not paced to real time\n"
       "  --screenshot FILE     write the frame at --at SECONDS to FILE (PNG) and exit\n"
       "  --at SECONDS          time of the screenshot (default 1)\n"
       "  --size WxH            window size in pixels (default 540x1110)\n"
       "  --fullscreen          full screen\n"
       "  --data-dir DIR        where the game keeps its stored data and log\n"
       "  --input-script FILE   plays timed taps, drags, back presses, screenshots and quit from FILE\n"
+      "  --frame-times FILE    writes each frame's time and how long it took to draw (ms) to FILE\n"
       "  --language NAME       play in this language, not the system's (English, German, ChineseSimplified, ...)\n"
       "  --draw 1|3            cards per draw in the next new match\n"
       "  --vegas on|off        Vegas scoring in the next new match\n"
       "  --autoplay-speed X    the scripted player plays X times as fast as a person (default 1)\n"
+      "  --autoplay-random-tools SEED  the scripted player also uses tools at random (soaks)\n"
+      "  --check-table         the scripted player checks the table and the store after every action;\n"
+      "                        a broken table exits with status 4\n"
       "  --random-seed N       start the shared random generator from N, so new deals repeat from run to run\n"
       "scenes:\n");
   const app::SceneEntry* fallback = app::SceneRegistry::Default();
@@ -79,6 +85,8 @@ int main(int argc, char** argv) {
     };
     if (option == "--headless") {
       window.headless = true;
+    } else if (option == "--fast") {
+      run.unpaced = true;
     } else if (option == "--screenshot") {
       run.screenshotPath = value("--screenshot");
     } else if (option == "--at") {
@@ -100,6 +108,8 @@ int main(int argc, char** argv) {
       window.fullscreen = true;
     } else if (option == "--data-dir") {
       engine::DataFolder::SetPath(value("--data-dir"));
+    } else if (option == "--frame-times") {
+      run.frameTimesPath = value("--frame-times");
     } else if (option == "--input-script") {
       // Read and checked whole before the window opens: a bad line stops the game before its first frame.
       auto parsed = engine::InputScript::Load(value("--input-script"));
@@ -138,6 +148,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "klondike: --autoplay-speed needs a number from 0.1 to 100, not \"%s\"\n", text);
         return 2;
       }
+    } else if (option == "--autoplay-random-tools") {
+      const char* text = value("--autoplay-random-tools");
+      char* end = nullptr;
+      const unsigned long long seed = std::strtoull(text, &end, 10);
+      if (*end != '\0' || *text == '\0' || *text == '-' || seed > 0xFFFFFFFFull) {
+        std::fprintf(stderr, "klondike: --autoplay-random-tools needs a seed from 0 to 4294967295, not \"%s\"\n", text);
+        return 2;
+      }
+      game.randomToolsSeed = static_cast<std::uint32_t>(seed);
+    } else if (option == "--check-table") {
+      game.checkTable = true;
     } else if (option == "--random-seed") {
       char* end = nullptr;
       const char* text = value("--random-seed");
@@ -176,6 +197,7 @@ int main(int argc, char** argv) {
   engine::GameLoop loop;
   if (!loop.Open(window)) return 1;
   game.headless = window.headless;
+  game.fast = window.headless && run.unpaced;
   app::SceneContext context{loop, loop.GetScene(), sceneArgument, game};
   scene->build(context);
   const int status = loop.Run(run);

@@ -3,6 +3,14 @@
 //                         (the frame drawn and finished), the table demo's first screen
 //   TableDemoPeakMemory   the process's peak resident memory (max RSS, as the kernel counts
 //                         it) over the deal and some seconds of the dealt table
+//   ColdStartToMainScreen from starting the executable (an empty data folder) to the end of the
+//                         splash's transition to the main screen ("Main screen shown"), the
+//                         first frame on which the main screen takes a tap
+//   AutoplayedMatchPeakMemory  peak resident memory over a whole match of the scripted player
+//                         (seed 10, frames unpaced), from the deal to the won table
+//   WorstFrameOfTheDealAndADrag  a new match's deal and then a drag of a card across the
+//                         table: the slowest frame of each, drawn to its end on the GPU
+//                         (--frame-times), the first frame (start-up) left out
 // Each repetition is one fresh process; the aggregates give the median and the worst.
 // KLONDIKE_APP in the environment names another build of the game to measure (to compare).
 #include <benchmark/benchmark.h>
@@ -30,11 +38,13 @@ double Worst(const std::vector<double>& values) { return *std::max_element(value
 struct Run {
   bool ok = false;
   double firstFrameMs = -1.0;
+  double markMs = -1.0;
   double maxRssMb = 0.0;
 };
 
-// Starts the game with these arguments, reads its log for the first frame and waits for its end.
-Run RunGame(const std::vector<std::string>& arguments) {
+// Starts the game with these arguments, reads its log for the first frame (and the first line
+// holding mark) and waits for its end.
+Run RunGame(const std::vector<std::string>& arguments, std::string_view mark = {}) {
   Run run;
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return run;
@@ -62,8 +72,12 @@ Run RunGame(const std::vector<std::string>& arguments) {
   FILE* log = fdopen(pipeEnds[0], "r");
   char line[4096];
   while (log && std::fgets(line, sizeof line, log)) {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (run.firstFrameMs < 0.0 && std::string_view(line).find("First frame drawn") != std::string_view::npos) {
-      run.firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      run.firstFrameMs = ms;
+    }
+    if (!mark.empty() && run.markMs < 0.0 && std::string_view(line).find(mark) != std::string_view::npos) {
+      run.markMs = ms;
     }
   }
   if (log) std::fclose(log);
@@ -115,5 +129,93 @@ BENCHMARK(TableDemoPeakMemory)
     ->Repetitions(5)
     ->ComputeStatistics("worst", Worst)
     ->ReportAggregatesOnly(true);
+
+void ColdStartToMainScreen(benchmark::State& state) {
+  for (auto _ : state) {
+    Run run = RunGame({"--screenshot", Screenshot(), "--at", "8", "--screens"}, "Main screen shown");
+    if (!run.ok || run.markMs < 0.0) {
+      state.SkipWithError("the main screen was not shown within 8 s");
+      return;
+    }
+    state.SetIterationTime(run.markMs / 1000.0);
+    state.counters["main_screen_ms"] = run.markMs;
+  }
+}
+BENCHMARK(ColdStartToMainScreen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+void AutoplayedMatchPeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    Run run = RunGame({"--fast", "--autoplay", "10", "--autoplay-speed", "100"});
+    if (!run.ok) {
+      state.SkipWithError("the scripted player did not win the match");
+      return;
+    }
+    state.counters["max_rss_MB"] = run.maxRssMb;
+  }
+}
+BENCHMARK(AutoplayedMatchPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+// The deal runs for about five seconds of a new match; at 7 s the drag takes the top card of the
+// last pile across the table for half a second and lets it go over the empty middle, where it
+// flies back.
+constexpr double kDealEnds = 6.0;
+constexpr double kDragStarts = 7.0;
+constexpr double kDragEnds = 7.8;
+// In window pixels of the default 540x1110 window: from the last pile's top card to the middle.
+constexpr const char* kDrag = "495 330 270 700";
+
+void WorstFrameOfTheDealAndADrag(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("klondike-bench-frames-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path script = folder / "drag.txt";
+  const std::filesystem::path frames = folder / "frames.txt";
+  std::FILE* out = std::fopen(script.c_str(), "w");
+  if (!out) {
+    state.SkipWithError("cannot write the input script");
+    return;
+  }
+  std::fprintf(out, "at %.1f drag %s 0.5\nat 9 quit\n", kDragStarts, kDrag);
+  std::fclose(out);
+  std::vector<double> deal, drag;
+  for (auto _ : state) {
+    Run run = RunGame({"--frame-times", frames.string(), "--input-script", script.string(), "--game"});
+    std::FILE* in = std::fopen(frames.c_str(), "r");
+    if (!run.ok || !in) {
+      if (in) std::fclose(in);
+      state.SkipWithError("the game failed");
+      return;
+    }
+    double worstDeal = 0.0, worstDrag = 0.0, at = 0.0, ms = 0.0;
+    for (int frame = 0; std::fscanf(in, "%lf %lf", &at, &ms) == 2; ++frame) {
+      if (frame > 0 && at < kDealEnds) worstDeal = std::max(worstDeal, ms);
+      if (at >= kDragStarts && at <= kDragEnds) worstDrag = std::max(worstDrag, ms);
+    }
+    std::fclose(in);
+    deal.push_back(worstDeal);
+    drag.push_back(worstDrag);
+    state.SetIterationTime(worstDeal / 1000.0);
+  }
+  std::sort(deal.begin(), deal.end());
+  std::sort(drag.begin(), drag.end());
+  if (!deal.empty()) {
+    state.counters["deal_worst_frame_ms"] = deal[deal.size() / 2];
+    state.counters["drag_worst_frame_ms"] = drag[drag.size() / 2];
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+// One process plays all repetitions' runs; the counters are the medians of the worst frames.
+BENCHMARK(WorstFrameOfTheDealAndADrag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -5,11 +5,13 @@
 // motion. Reports the median and the worst repetition. The table and its match
 // handler are built with the builder's defaults. Then a move's save at 40 and at 400
 // movements against a bare SQLite write of the same bytes (the two texts in one
-// transaction, same journal and sync settings) in the same run, the two taking turns so
-// that both see the same disk.
+// transaction, same journal and sync settings) and a bare write plus fsync of the same
+// bytes to a plain file, in the same run, taking turns so that all see the same disk.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -205,6 +207,24 @@ struct BareDatabase {
   }
 };
 
+// The same bytes written to a plain file and made durable: the floor under any store.
+struct BareFile {
+  int fd = -1;
+  explicit BareFile(const std::filesystem::path& file) { fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0644); }
+  ~BareFile() {
+    if (fd >= 0) ::close(fd);
+  }
+  void Write(const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::string bytes;
+    for (const auto& [key, value] : rows) bytes += key + value;
+    if (::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) ||
+        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+      std::abort();
+    }
+    ::fsync(fd);
+  }
+};
+
 // The stores after a move with this many movements in the list (the game's own movements,
 // repeated to the length), the last one new each time, as a real move's is.
 void SaveAfterAMoveAgainstBareSqliteWrite(benchmark::State& state) {
@@ -218,12 +238,13 @@ void SaveAfterAMoveAgainstBareSqliteWrite(benchmark::State& state) {
     auto store = std::make_unique<engine::PreferenceStore>(folder / "preferences.db");
     engine::PlayerPrefs::Use(store.get());
     BareDatabase bare(folder / "bare.db");
+    BareFile file(folder / "bare.bin");
     MidGame game;
     std::vector<PlayerMovementData> list;
     for (const PlayerMovement& movement : game.movements->GetAllMovements()) list.push_back(movement.ToData());
     const std::size_t played = list.size();
     for (std::size_t i = 0; played > 0 && list.size() < std::size_t(state.range(0)); ++i) list.push_back(list[i % played]);
-    std::vector<double> saveUs, bareUs;
+    std::vector<double> saveUs, bareUs, fileUs;
     int round = 0;
     for (auto _ : state) {
       list.back().oldCardOrder = round++;
@@ -240,14 +261,19 @@ void SaveAfterAMoveAgainstBareSqliteWrite(benchmark::State& state) {
       auto bareStart = std::chrono::steady_clock::now();
       bare.Write(rows);
       auto end = std::chrono::steady_clock::now();
+      file.Write(rows);
+      auto fileEnd = std::chrono::steady_clock::now();
       saveUs.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
       bareUs.push_back(std::chrono::duration<double, std::micro>(end - bareStart).count());
+      fileUs.push_back(std::chrono::duration<double, std::micro>(fileEnd - end).count());
     }
     state.counters["movements"] = double(list.size());
     if (!saveUs.empty()) {
       state.counters["save_us"] = MedianOf(saveUs);
       state.counters["bare_us"] = MedianOf(bareUs);
       state.counters["ratio"] = MedianOf(saveUs) / MedianOf(bareUs);
+      state.counters["file_fsync_us"] = MedianOf(fileUs);
+      state.counters["ratio_to_file_fsync"] = MedianOf(saveUs) / MedianOf(fileUs);
     }
     engine::PlayerPrefs::Use(nullptr);
   }

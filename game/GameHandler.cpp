@@ -242,6 +242,7 @@ void GameHandler::StartSavedGame(const SavedGame& savedGame, ScreenID screenId) 
   view.UpdateMovementsText(savedGame.Movements);
 
   TableSnapshot::LayOut(savedGame, *links_.deck, *links_.tableSpots);
+  FinishInterruptedReveals();
 
   services_.cameraAnimation->EnterIn2DMode();
   SetListeners();
@@ -302,6 +303,20 @@ void GameHandler::SaveGame() {
                           score.GetCurrentScore(), score.GetCurrentMovements(),
                           TimeUtils::TimeInSecondsToString(gameTimeController_->CurrentTime()), MagicWandClicks,
                           Deck::GameSeed());
+}
+
+// A match left while the card a move uncovered was turning up was saved with
+// that card face down on top of its pile; the turn is finished here (its points
+// were counted before the move's save) and the table saved as play leaves it.
+void GameHandler::FinishInterruptedReveals() {
+  bool turned = false;
+  for (Pile* pile : links_.tableSpots->Piles) {
+    if (!pile->needsFlipTopCard()) continue;
+    pile->GetTopCard()->FlipUp();
+    pile->ReattachAllCards();
+    turned = true;
+  }
+  if (turned) SaveGame();
 }
 
 void GameHandler::ClearGameState() {
@@ -429,8 +444,8 @@ void GameHandler::ShowUsualTip(Action onComplete) {
   const std::vector<Card*> cards = links_.solutioner->FindTip(destination);
   if (!cards.empty() && destination) {
     score.OnActivateTip();
-    SaveGame();
     playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::TIP));
+    SaveGame();
     links_.matchAnimation->ShowCardTip(cards, *destination, std::move(onComplete));
     return;
   }
@@ -485,6 +500,8 @@ void GameHandler::UseUndo(Action onComplete) {
   IInputSwitches* switches = services_.inputSwitches;
   switches->DisableUIInput();
   switches->DisableCardInput();
+  // Listed before the undo runs: an undo that ends at once saves the list with it.
+  playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::UNDO));
   auto self = WeakSelf<GameHandler>();
   playerMovementHandler_->UndoMovement([self, switches, end = std::move(onComplete)] {
     if (auto handler = self.lock()) {
@@ -500,7 +517,6 @@ void GameHandler::UseUndo(Action onComplete) {
     ShowRemainingMagicWands(MAX_MAGIC_WAND_USE - used);
     services_.gameScreenView->SetMagicWandEnabled(used < MAX_MAGIC_WAND_USE);
   }
-  playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::UNDO));
 }
 
 void GameHandler::StartAutoComplete() {

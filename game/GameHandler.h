@@ -153,6 +153,7 @@ class GameHandler : public engine::Component, public IGameTimeLimit {
   void StartOpeningShow();
   void OnMatchReady();
   void OnMatchResume();
+  void FinishInterruptedReveals();
   void ClearGameState();
   void ClearGamePreferences();
   void ShowRemainingMagicWands(int remaining);

@@ -1,27 +1,40 @@
 #include "game/GameScoreHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace klondike {
 
+namespace {
+
+// Scores and counts stop at the ends of their range: a resumed match or a
+// score asset may carry any 32-bit value, and a step past the end must not wrap.
+std::int32_t Saturated(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+void CountOneMore(std::int32_t& count) { count = Saturated(std::int64_t{count} + 1); }
+
+}  // namespace
+
 const GameScore& GameScoreHandler::Points() const { return gameScoreDatabase_->GameScore; }
 
-void GameScoreHandler::AddPoints(int points, GameScoringType type) {
+void GameScoreHandler::AddPoints(std::int64_t points, GameScoringType type) {
   int lastScore = currentScore_;
-  currentScore_ += points;
+  currentScore_ = Saturated(currentScore_ + points);
   if (onScoreUpdateListener_) onScoreUpdateListener_(lastScore, currentScore_, type);
 }
 
-void GameScoreHandler::OnMoveCard() { ++currentMovements_; }
+void GameScoreHandler::OnMoveCard() { CountOneMore(currentMovements_); }
 
-void GameScoreHandler::OnBuyCard() { ++currentMovements_; }
+void GameScoreHandler::OnBuyCard() { CountOneMore(currentMovements_); }
 
 void GameScoreHandler::OnMoveCardToFoundation() {
   AddPoints(Points().MoveCardToFoundationPoints, GameScoringType::MOVE_CARD_TO_FOUNDATION);
 }
 
 void GameScoreHandler::OnRemoveCardFromFoundation() {
-  AddPoints(-Points().RemoveCardFromFoundationCostPoints, GameScoringType::REMOVE_CARD_FROM_FOUNDATION);
+  AddPoints(-std::int64_t{Points().RemoveCardFromFoundationCostPoints}, GameScoringType::REMOVE_CARD_FROM_FOUNDATION);
 }
 
 void GameScoreHandler::OnPileCardReveal() {
@@ -32,25 +45,25 @@ void GameScoreHandler::OnPutWasteCardOnTable() {
   AddPoints(Points().PutWasteCardOnTablePoints, GameScoringType::PUT_WASTE_CARD_ON_TABLE);
 }
 
-void GameScoreHandler::OnActivateTip() { AddPoints(-Points().TipCostPoints, GameScoringType::USE_TIP); }
+void GameScoreHandler::OnActivateTip() { AddPoints(-std::int64_t{Points().TipCostPoints}, GameScoringType::USE_TIP); }
 
 void GameScoreHandler::OnActivateUndo() {
-  AddPoints(-Points().UndoCostPoints, GameScoringType::USE_UNDO);
-  ++currentMovements_;
+  AddPoints(-std::int64_t{Points().UndoCostPoints}, GameScoringType::USE_UNDO);
+  CountOneMore(currentMovements_);
 }
 
 void GameScoreHandler::OnActivateMagicWand() {
-  AddPoints(-Points().MagicWandCostPoints, GameScoringType::USE_MAGIC_WAND);
+  AddPoints(-std::int64_t{Points().MagicWandCostPoints}, GameScoringType::USE_MAGIC_WAND);
 }
 
 void GameScoreHandler::OnReplenishStock(DrawMode drawRule) {
   if (drawRule == DrawMode::ONE) {
-    AddPoints(-Points().ReplenishStockCostDrawOneMode, GameScoringType::REPLENISH_STOCK_DRAW_ONE_MODE);
+    AddPoints(-std::int64_t{Points().ReplenishStockCostDrawOneMode}, GameScoringType::REPLENISH_STOCK_DRAW_ONE_MODE);
   } else if (stockReplenishes_ >= FREE_DRAW_THREE_REPLENISHES) {
-    AddPoints(-Points().ReplenishStockCostDrawThreeMode, GameScoringType::REPLENISH_STOCK_DRAW_THREE_MODE);
+    AddPoints(-std::int64_t{Points().ReplenishStockCostDrawThreeMode}, GameScoringType::REPLENISH_STOCK_DRAW_THREE_MODE);
   }
-  ++stockReplenishes_;
-  ++currentMovements_;
+  CountOneMore(stockReplenishes_);
+  CountOneMore(currentMovements_);
 }
 
 void GameScoreHandler::OnVegasModeEnable() { AddPoints(-VEGAS_MODE_START_COST, GameScoringType::ENABLE_VEGAS_MODE); }
@@ -68,7 +81,7 @@ int GameScoreHandler::GetTimeBasedBonus(int matchDurationInSeconds) const {
 }
 
 int GameScoreHandler::GetTotalScore(int matchDurationInSeconds) const {
-  return currentScore_ + GetTimeBasedBonus(matchDurationInSeconds);
+  return Saturated(std::int64_t{currentScore_} + GetTimeBasedBonus(matchDurationInSeconds));
 }
 
 void GameScoreHandler::Clear() {

@@ -56,7 +56,7 @@ class GameScoreHandler : public engine::Component, public IGameScoreHandler {
   const GameScore& Points() const;
 
  private:
-  void AddPoints(int points, GameScoringType type);
+  void AddPoints(std::int64_t points, GameScoringType type);
 
   const GameScoreDatabase* gameScoreDatabase_ = &GameScoreDatabase::Standard();
   ScoreUpdateListener onScoreUpdateListener_;

@@ -198,6 +198,17 @@ void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd)
   }
 }
 
+// A move that turned up the card it uncovered turns it down again on undo: play
+// leaves that card on face-down ones (or on nothing), so a list that says it
+// lies on a face-up card is damaged, and its undo would hide a card under a
+// face-up one. (It may still lie face down: a match left while it turned.)
+bool PlayerMovementHandler::CanHideUncoveredCard(const PlayerMovement& movement) const {
+  const auto* pile = dynamic_cast<const Pile*>(movement.GetOldTableSpot());
+  if (!movement.needsFlip || !pile) return true;
+  const std::vector<Card*> top = pile->GetTopCards(2);
+  return top.size() < 2 || !top.back()->IsFacedUp();
+}
+
 bool PlayerMovementHandler::CanPlayBack(const PlayerMovement& movement) const {
   const std::vector<Card*>& cards = movement.GetCards();
   TableSpot* oldSpot = movement.GetOldTableSpot();
@@ -209,8 +220,14 @@ bool PlayerMovementHandler::CanPlayBack(const PlayerMovement& movement) const {
   switch (movement.playerMovementType) {
     case PlayerMovementType::DRAG_AND_DROP:
     case PlayerMovementType::SINGLE_TAP:
+      // A finger never takes a card from the stock nor lays one on the stock or the waste.
+      if (dynamic_cast<Stock*>(oldSpot) || dynamic_cast<Stock*>(newSpot) || dynamic_cast<Waste*>(newSpot)) {
+        return false;
+      }
+      [[fallthrough]];
     case PlayerMovementType::AUTO_COMPLETE:
-      return newSpot->CardCount() >= count && TopCardsBottomFirst(*newSpot, count) == cards;
+      return newSpot->CardCount() >= count && TopCardsBottomFirst(*newSpot, count) == cards &&
+             CanHideUncoveredCard(movement);
     case PlayerMovementType::MAGIC_WAND:
       return count == 1 && dynamic_cast<Pile*>(oldSpot) && newSpot->GetTopCard() == cards.front() &&
              movement.oldCardOrder >= 0 && movement.oldCardOrder <= oldSpot->CardCount();

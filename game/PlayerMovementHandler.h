@@ -49,6 +49,8 @@ class PlayerMovementHandler : public engine::Component, public IPlayerMovementHa
 
   // The last card of the last movement of any kind, or null.
   Card* GetLastMovedCard() const;
+  // The table still holds what the movement left there (guards damaged lists).
+  bool CanPlayBack(const PlayerMovement& movement) const;
 
  private:
   using Action = std::function<void()>;
@@ -56,9 +58,8 @@ class PlayerMovementHandler : public engine::Component, public IPlayerMovementHa
   void StoreMovements() const;
   std::optional<std::vector<PlayerMovement>> RestoreFromPreferences(Deck& deck, TableSpots& tableSpots,
                                                                     bool linkTipsAndUndos);
-  // The table still holds what the movement left there (guards damaged lists).
-  bool CanPlayBack(const PlayerMovement& movement) const;
   bool CanReturnAutoCompletedCard(const PlayerMovement& movement) const;
+  bool CanHideUncoveredCard(const PlayerMovement& movement) const;
   void UndoCardMove(const PlayerMovement& movement, Action end);
   void UndoMagicWand(const PlayerMovement& movement, Action end);
   void UndoStockDraw(const PlayerMovement& movement, Action end);

@@ -1,8 +1,15 @@
 #include "persistence/MatchResults.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 namespace klondike {
+
+int MatchResults::TotalScore() const {
+  const std::int64_t total = std::int64_t{CurrentScore} + TimeBasedBonus;
+  return static_cast<int>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+}
 
 std::string MatchResults::ToString() const {
   std::ostringstream out;

@@ -24,7 +24,8 @@ struct MatchResults {
   int TimeBasedBonus = 0;
 
   bool operator==(const MatchResults&) const = default;
-  int TotalScore() const { return CurrentScore + TimeBasedBonus; }
+  // Stops at the ends of the int range rather than wrapping.
+  int TotalScore() const;
   // One line per field, each opened by a line break (for the log).
   std::string ToString() const;
 };

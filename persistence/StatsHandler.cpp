@@ -1,9 +1,22 @@
 #include "persistence/StatsHandler.h"
 
+#include <limits>
+
 #include "persistence/Preferences.h"
 #include "persistence/TimeUtils.h"
 
 namespace klondike {
+
+namespace {
+
+// A stored counter may hold any integer: a negative one (only damage writes
+// it) counts from 0, and a full one stays full rather than wrapping.
+void CountOneMore(int& count) {
+  if (count < 0) count = 0;
+  if (count < std::numeric_limits<int>::max()) ++count;
+}
+
+}  // namespace
 
 Stats StatsHandler::GetStats() { return Preferences::GetStats(); }
 
@@ -14,7 +27,7 @@ void StatsHandler::SaveVictory(const MatchResults& matchResults) {
 void StatsHandler::ClearStats() { Preferences::SaveStats(Stats{}); }
 
 Stats StatsHandler::WithVictory(Stats stats, const MatchResults& matchResults) {
-  stats.Victories += 1;
+  CountOneMore(stats.Victories);
 
   TimeSpan matchTime = TimeUtils::StringToTime(matchResults.CurrentTime);
   TimeSpan bestTime = TimeUtils::StringToTime(stats.BestTime);
@@ -37,9 +50,9 @@ Stats StatsHandler::WithVictory(Stats stats, const MatchResults& matchResults) {
     stats.BestGameTime = matchResults.CurrentTime;
   }
 
-  if (matchResults.TotalTips == 0) stats.VictoriesWithoutTip += 1;
-  if (matchResults.TotalMagicWands == 0) stats.VictoriesWithoutMagicWand += 1;
-  if (matchResults.TotalUndos == 0) stats.VictoriesWithoutUndo += 1;
+  if (matchResults.TotalTips == 0) CountOneMore(stats.VictoriesWithoutTip);
+  if (matchResults.TotalMagicWands == 0) CountOneMore(stats.VictoriesWithoutMagicWand);
+  if (matchResults.TotalUndos == 0) CountOneMore(stats.VictoriesWithoutUndo);
   return stats;
 }
 

@@ -1,5 +1,7 @@
 #include "app/match/ScriptedPlayer.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,6 +15,7 @@
 #include "game/GameScoreHandler.h"
 #include "game/GameTimeController.h"
 #include "game/ITableSettings.h"
+#include "game/Pile.h"
 #include "game/PlayerMovementHandler.h"
 #include "game/Solutioner.h"
 #include "game/Stock.h"
@@ -21,6 +24,8 @@
 #include "game/Waste.h"
 #include "input/CardInputHandler.h"
 #include "input/InputChecker.h"
+#include "persistence/JsonHelper.h"
+#include "persistence/PlayerMovementData.h"
 #include "persistence/Preferences.h"
 #include "persistence/SavedGame.h"
 #include "persistence/TimeUtils.h"
@@ -56,11 +61,29 @@ const char* KindName(Kind kind) {
 
 }  // namespace
 
-void ScriptedPlayer::Start() { StartRoutine(Play()); }
+void ScriptedPlayer::Start() {
+  if (settings_.randomToolsSeed) random_.emplace(*settings_.randomToolsSeed);
+  StartRoutine(Play());
+}
+
+AutoplayAction ScriptedPlayer::Choose() {
+  AutoplayAction action = planner_.Next();
+  if (!random_ || action.kind == Kind::GIVE_UP || action.kind == Kind::WAIT) return action;
+  const bool declineAutoComplete = action.kind == Kind::AUTO_COMPLETE && random_->Range(0, 3) == 0;
+  if (!declineAutoComplete && random_->Range(0, RANDOM_TOOL_ONE_IN) != 0) return action;
+  static constexpr Kind kTools[] = {Kind::TIP, Kind::UNDO, Kind::MAGIC_WAND};
+  return {.kind = kTools[random_->Range(0, 3)]};
+}
 
 engine::Routine ScriptedPlayer::Play() {
   co_await engine::WaitUntil{[this] { return table_.gameHandlerObject->ActiveSelf() && AtRest(); }};
-  if (settings_.resumed) LogTable("resumed table");
+  if (settings_.resumed) {
+    LogTable("resumed table");
+    std::vector<klondike::PlayerMovementData> movements;
+    for (const auto& movement : table_.playerMovementHandler->GetAllMovements()) movements.push_back(movement.ToData());
+    engine::Log::Info("autoplay: resumed movements ", klondike::JsonHelper::arrayToJson(movements));
+  }
+  if (settings_.checkTable && ReportBrokenTable()) co_return;
   const float think = static_cast<float>(THINK_SECONDS / settings_.speed);
   for (;;) {
     co_await engine::WaitUntil{[this] { return AtRest(); }};
@@ -70,10 +93,10 @@ engine::Routine ScriptedPlayer::Play() {
       co_return;
     }
     co_await engine::WaitForSeconds{think};
-    AutoplayAction action = planner_.Next();
+    AutoplayAction action = Choose();
     while (action.kind == Kind::WAIT) {
       co_await engine::NextFrame{};
-      action = planner_.Next();
+      action = Choose();
     }
     if (action.kind == Kind::GIVE_UP) {
       Finish(false);
@@ -95,7 +118,7 @@ engine::Routine ScriptedPlayer::Play() {
         case Kind::MOVE:
         case Kind::TAP:
         case Kind::DRAW: {
-          co_await engine::WaitUntil{[this] { return Clock::now() - lastTouch_ >= kTouchInterval; }};
+          co_await engine::WaitUntil{[this] { return Now() - lastTouch_ >= kTouchInterval; }};
           glm::vec3 grip;
           if (action.kind == Kind::DRAW) {
             const klondike::Stock& stock = *table_.tableSpots->StockSpot;
@@ -105,7 +128,7 @@ engine::Routine ScriptedPlayer::Play() {
             grip = GripPoint(*action.card);
           }
           const glm::vec2 from = ToScreen(grip);
-          lastTouch_ = Clock::now();
+          lastTouch_ = Now();
           engine::Input::QueuePointer(engine::PointerAction::Down, kMouse, from);
           co_await engine::NextFrame{};
           if (action.kind == Kind::MOVE) {
@@ -128,13 +151,19 @@ engine::Routine ScriptedPlayer::Play() {
           break;
         }
         default:
-          co_await engine::WaitUntil{[this] { return Clock::now() - lastToolPress_ >= kToolInterval; }};
+          co_await engine::WaitUntil{[this] { return Now() - lastToolPress_ >= kToolInterval; }};
           PressTool(action);
           co_await engine::NextFrame{};
           break;
       }
       co_await engine::WaitUntil{[this] { return AtRest(); }};
       accepted = Fingerprint() != before;
+      // A random tool with nothing to do (no tip, nothing to undo) is not tried again.
+      if (!accepted && random_ && action.kind != Kind::MOVE && action.kind != Kind::TAP && action.kind != Kind::DRAW &&
+          action.kind != Kind::AUTO_COMPLETE) {
+        accepted = true;
+        break;
+      }
       if (!accepted) engine::Log::Warning("autoplay: the ", KindName(action.kind), " was refused; again");
     }
     if (!accepted) {
@@ -142,13 +171,61 @@ engine::Routine ScriptedPlayer::Play() {
       Finish(false);
       co_return;
     }
+    const auto [listed, counted] = Fingerprint();
+    engine::Log::Info("autoplay: at rest after ", counted, " movements, ", listed, " listed");
+    if (settings_.checkTable && ReportBrokenTable()) co_return;
   }
+}
+
+bool ScriptedPlayer::ReportBrokenTable() {
+  const std::optional<std::string> problem = FindTableProblem();
+  if (!problem) return false;
+  engine::Log::Error("autoplay: broken table: ", *problem);
+  finished_ = true;
+  if (settings_.onBrokenTable) settings_.onBrokenTable(*problem);
+  return true;
+}
+
+std::optional<std::string> ScriptedPlayer::FindTableProblem() const {
+  const klondike::SavedGame live = Shown();
+  if (auto problem = klondike::TableSnapshot::FindRestoreProblem(live, *table_.deck, *table_.tableSpots)) {
+    return "the live table would be refused: " + *problem;
+  }
+  // The undo history belongs to this table: its last movement can be taken back.
+  // Not once the piles hold no face-down card: an auto-complete may have run, and
+  // its undo leaves a card home where it fits nowhere else, so the movements
+  // before it need not match the table any more.
+  const klondike::PlayerMovementHandler& history = *table_.playerMovementHandler;
+  const klondike::PlayerMovement* last = history.GetLastMovementToUndo();
+  if (last && AnyFaceDownOnPiles() && !history.CanPlayBack(*last)) {
+    return "the last movement of the undo history, " + engine::ToJson(last->ToData()) + ", cannot be taken back";
+  }
+  // A won match is forgotten by the store.
+  if (table_.tableSpots->AreFoundationsComplete()) return std::nullopt;
+  const std::optional<klondike::SavedGame> stored = klondike::Preferences::GetSavedGame();
+  if (!stored) return "no saved game is stored";
+  klondike::SavedGame comparable = *stored;
+  // The clock runs on after the last save.
+  if (klondike::TimeUtils::StringToTime(stored->TimeElapsed) > klondike::TimeUtils::StringToTime(live.TimeElapsed)) {
+    return "the stored time " + stored->TimeElapsed + " is ahead of the clock's " + live.TimeElapsed;
+  }
+  comparable.TimeElapsed = live.TimeElapsed;
+  // A press of the wand with none left counts a click that the next save stores.
+  if (stored->MagicWandClicks > live.MagicWandClicks) return "the stored magic wand clicks are ahead of the live ones";
+  comparable.MagicWandClicks = live.MagicWandClicks;
+  if (!(comparable == live)) return "the stored saved game " + engine::ToJson(*stored) + " is not the live " + engine::ToJson(live);
+  std::vector<klondike::PlayerMovementData> movements;
+  for (const auto& movement : table_.playerMovementHandler->GetAllMovements()) movements.push_back(movement.ToData());
+  const std::string liveList = klondike::JsonHelper::arrayToJson(movements);
+  const std::string storedList = klondike::JsonHelper::arrayToJson(klondike::Preferences::GetPlayerMovements());
+  if (liveList != storedList) return "the stored movement list " + storedList + " is not the live " + liveList;
+  return std::nullopt;
 }
 
 // The game screen's buttons: the interface gate first, then what each button does.
 void ScriptedPlayer::PressTool(const AutoplayAction& action) {
   klondike::GameHandler& handler = *table_.gameHandler;
-  lastToolPress_ = Clock::now();
+  lastToolPress_ = Now();
   if (!InputChecker::IsUIInputAvailable() || InputChecker::IsThereCardAnimationPlaying(*table_.deck)) return;
   const auto inputOn = [] {
     InputChecker::EnableUIInput();
@@ -200,14 +277,27 @@ glm::vec3 ScriptedPlayer::GripPoint(const klondike::Card& card) const {
   return p;
 }
 
-void ScriptedPlayer::LogTable(const char* what) const {
+bool ScriptedPlayer::AnyFaceDownOnPiles() const {
+  for (const klondike::Pile* pile : table_.tableSpots->Piles) {
+    for (const klondike::Card* card : pile->GetAllAttachedCards()) {
+      if (!card->IsFacedUp()) return true;
+    }
+  }
+  return false;
+}
+
+klondike::SavedGame ScriptedPlayer::Shown() const {
   const klondike::GameScoreHandler& score = *table_.gameScoreHandler;
-  klondike::SavedGame shown(
+  return klondike::SavedGame(
       klondike::TableSnapshot::BuildTableSpotsData(klondike::TableSnapshot::SpotsInSaveOrder(*table_.tableSpots)),
-      table_.services.tableSettings->GetSavedDrawMode(), klondike::Preferences::IsVegasModeEnabled(), score.GetCurrentScore(), score.GetCurrentMovements(),
+      table_.services.tableSettings->GetSavedDrawMode(), klondike::Preferences::IsVegasModeEnabled(),
+      score.GetCurrentScore(), score.GetCurrentMovements(),
       klondike::TimeUtils::TimeInSecondsToString(table_.gameTimeController->CurrentTime()),
       table_.gameHandler->MagicWandClicks, klondike::Deck::GameSeed());
-  engine::Log::Info("autoplay: ", what, " ", engine::ToJson(shown));
+}
+
+void ScriptedPlayer::LogTable(const char* what) const {
+  engine::Log::Info("autoplay: ", what, " ", engine::ToJson(Shown()));
 }
 
 void ScriptedPlayer::Finish(bool won) {

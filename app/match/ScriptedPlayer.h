@@ -7,29 +7,52 @@
 // keeps to the input gates' intervals in real time; an action the table
 // refused is tried again. When the match is won, or the planner gives up, it
 // says so through onMatchOver. Added by the game scene for --autoplay.
+//
+// For soaks and harnesses it can also use tools the plan did not ask for, at
+// random from a seed (a tip, an undo, a magic wand, an offered auto-complete
+// declined for now), and check the table after every action: the live table
+// is one a resume would accept, and the stored saved game and movement list
+// are the live ones. Every action that lands is logged with the movement
+// count, so a harness that kills the game knows what had landed.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "game/AutoplayPlanner.h"
 #include "game/TableBuilder.h"
+#include "persistence/SavedGame.h"
 
 namespace app {
 
 class ScriptedPlayer : public engine::Component {
  public:
+  using Clock = std::chrono::steady_clock;
+
   struct Settings {
     // How much faster than a person: divides the pauses between actions.
     double speed = 1.0;
     // The match resumed a saved one: the table it shows is logged first.
     bool resumed = false;
     std::function<void(bool won)> onMatchOver;
+    // Set: tools the plan did not ask for, at random from this seed.
+    std::optional<std::uint32_t> randomToolsSeed;
+    // The table checked after every action; what is wrong goes to onBrokenTable.
+    bool checkTable = false;
+    std::function<void(const std::string& problem)> onBrokenTable;
+    // Where the pauses between touches are timed; unset: the steady clock.
+    std::function<Clock::time_point()> clock;
   };
+
+  static constexpr int RANDOM_TOOL_ONE_IN = 8;
 
   static constexpr float THINK_SECONDS = 0.6f;
   static constexpr int MAX_TRIES = 5;
@@ -41,9 +64,14 @@ class ScriptedPlayer : public engine::Component {
   void Start() override;
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   engine::Routine Play();
+  Clock::time_point Now() const { return settings_.clock ? settings_.clock() : Clock::now(); }
+  // The plan's action, or now and then a tool instead when random tools are on.
+  klondike::AutoplayAction Choose();
+  // What is wrong with the table at rest, or nothing.
+  std::optional<std::string> FindTableProblem() const;
+  // With checkTable: logs a problem and ends play through onBrokenTable; true when there was one.
+  bool ReportBrokenTable();
   bool AtRest() const;
   // What every accepted action changes: the movement list or the movement count.
   std::pair<std::size_t, int> Fingerprint() const;
@@ -51,12 +79,16 @@ class ScriptedPlayer : public engine::Component {
   glm::vec2 ToScreen(glm::vec3 world) const;
   // Where a finger picks the card up: its centre, or the strip that shows when cards lie on it.
   glm::vec3 GripPoint(const klondike::Card& card) const;
+  bool AnyFaceDownOnPiles() const;
+  // The live table as a saved game would hold it.
+  klondike::SavedGame Shown() const;
   void LogTable(const char* what) const;
   void Finish(bool won);
 
   klondike::Table table_;
   Settings settings_;
   klondike::AutoplayPlanner planner_;
+  std::optional<engine::Random> random_;
   Clock::time_point lastTouch_{};
   Clock::time_point lastToolPress_{};
   bool finished_ = false;

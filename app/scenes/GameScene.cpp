@@ -17,6 +17,7 @@
 #include "animation/EndGameAnimation.h"
 #include "animation/GameAnimation.h"
 #include "app/SceneRegistry.h"
+#include "app/match/FrameClock.h"
 #include "app/match/GameSceneServices.h"
 #include "app/match/ScriptedPlayer.h"
 #include "app/match/TablePresentation.h"
@@ -158,18 +159,34 @@ void BuildGameScene(SceneContext& context, std::optional<std::int32_t> autoplayS
   std::optional<SavedGame> savedGame = Preferences::GetSavedGame();
   const bool resumed = savedGame.has_value();
   servicesObject.AddComponent<MatchStarter>(*table.gameHandler, std::move(savedGame), autoplaySeed);
+  FrameClock* frameClock = context.game.fast ? &servicesObject.AddComponent<FrameClock>() : nullptr;
   if (autoplaySeed) {
     const bool headless = context.game.headless;
     int* exitStatus = &context.exitStatus;
-    servicesObject.AddComponent<ScriptedPlayer>(
-        table, ScriptedPlayer::Settings{.speed = context.game.autoplaySpeed,
-                                        .resumed = resumed,
-                                        .onMatchOver = [headless, exitStatus](bool won) {
-                                          if (!headless) return;
-                                          // 3: the scripted player could not finish the match.
-                                          *exitStatus = won ? 0 : 3;
-                                          engine::Application::Quit();
-                                        }});
+    ScriptedPlayer::Settings settings{.speed = context.game.autoplaySpeed,
+                                      .resumed = resumed,
+                                      .onMatchOver =
+                                          [headless, exitStatus](bool won) {
+                                            if (!headless) return;
+                                            // 3: the scripted player could not finish the match.
+                                            *exitStatus = won ? 0 : 3;
+                                            engine::Application::Quit();
+                                          },
+                                      .randomToolsSeed = context.game.randomToolsSeed,
+                                      .checkTable = context.game.checkTable,
+                                      .onBrokenTable =
+                                          [exitStatus](const std::string&) {
+                                            // 4: the table broke an invariant of play.
+                                            *exitStatus = 4;
+                                            engine::Application::Quit();
+                                          }};
+    if (frameClock) {
+      settings.clock = [clock = frameClock->WeakSelf<FrameClock>()] {
+        if (auto live = clock.lock()) return live->Now();
+        return std::chrono::steady_clock::now();
+      };
+    }
+    servicesObject.AddComponent<ScriptedPlayer>(table, std::move(settings));
   }
 }
 

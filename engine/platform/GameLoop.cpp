@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/http/HttpClient.h"
@@ -116,7 +118,13 @@ int GameLoop::Run(const RunSettings& settings) {
   }
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = double(SDL_GetPerformanceFrequency());
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> frameTimes(
+      settings.frameTimesPath.empty() ? nullptr : std::fopen(settings.frameTimesPath.c_str(), "w"), &std::fclose);
+  if (!settings.frameTimesPath.empty() && !frameTimes) {
+    Log::Warning("GameLoop: cannot write the frame times to ", settings.frameTimesPath);
+  }
   while (!closed_ && !Application::QuitRequested()) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     float delta = step;
     if (!settings.fixedStep) {
       Uint64 now = SDL_GetPerformanceCounter();
@@ -142,7 +150,12 @@ int GameLoop::Run(const RunSettings& settings) {
       return ok ? 0 : 1;
     }
     window_.SwapBuffers();
-    if (!screenshot) {
+    if (frameTimes) {
+      window_.FinishDrawing();
+      const double ms = double(SDL_GetPerformanceCounter() - frameStart) * 1000.0 / frequency;
+      std::fprintf(frameTimes.get(), "%.4f %.3f\n", time.UnscaledTime(), ms);
+    }
+    if (!screenshot && !(settings.fixedStep && settings.unpaced)) {
       // Keep to the target frame rate where vsync does not (headless, or a display without it).
       const int target = std::max(1, scene_->GetTime().TargetFrameRate());
       const double budget = 1.0 / target;

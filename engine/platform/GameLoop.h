@@ -22,12 +22,18 @@ class Renderer;
 struct RunSettings {
   // Fixed steps of 1/60 s instead of the real time between frames.
   bool fixedStep = false;
+  // Fixed steps follow each other as fast as they are made, not one per 1/60 s
+  // of real time (headless soaks and harnesses); game time is unchanged.
+  bool unpaced = false;
   // Write the frame at this unscaled time (seconds) to screenshotPath, then stop.
   std::string screenshotPath;
   double screenshotAt = 0.0;
   // Timed taps, drags, back presses, screenshots and quitting, played as SDL
   // events from the first frame on (InputScriptPlayer).
   std::optional<InputScript> inputScript;
+  // Set: every frame's unscaled time (s) and the wall time it took to draw, to
+  // its end on the GPU (ms), one "TIME MS" line a frame (benchmarks read it).
+  std::string frameTimesPath;
 };
 
 class GameLoop {

@@ -1,8 +1,10 @@
 #include "engine/platform/InputScript.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -22,8 +24,14 @@ std::optional<double> Number(const std::string& token) {
     }
   }
   if (!digits) return std::nullopt;
-  return std::strtod(token.c_str(), nullptr);
+  // Hundreds of digits read as infinity.
+  const double value = std::strtod(token.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
+
+// A window coordinate: pointer events carry whole pixels as int.
+bool IsPixel(double value) { return value <= double(std::numeric_limits<int>::max()); }
 
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
@@ -62,13 +70,23 @@ std::optional<InputStep> ParseLine(const std::vector<std::string>& words, std::s
     }
     return true;
   };
+  auto pixels = [&](std::size_t count, std::vector<double>& out) {
+    if (!numbers(count, out)) return false;
+    for (std::size_t i = 0; i < 4 && i < count; ++i) {
+      if (!IsPixel(out[i])) {
+        error = "\"" + words[3 + i] + "\" is not a number of pixels";
+        return false;
+      }
+    }
+    return true;
+  };
   std::vector<double> values;
   if (verb == "tap") {
-    if (!numbers(2, values)) return std::nullopt;
+    if (!pixels(2, values)) return std::nullopt;
     step.kind = InputStepKind::Tap;
     step.from = {float(values[0]), float(values[1])};
   } else if (verb == "drag") {
-    if (!numbers(5, values)) return std::nullopt;
+    if (!pixels(5, values)) return std::nullopt;
     step.kind = InputStepKind::Drag;
     step.from = {float(values[0]), float(values[1])};
     step.to = {float(values[2]), float(values[3])};

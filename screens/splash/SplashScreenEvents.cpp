@@ -1,6 +1,7 @@
 #include "screens/splash/SplashScreenEvents.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "host/RelvaneController.h"
 #include "host/TriggerName.h"
@@ -14,6 +15,8 @@ void SplashScreenEvents::Awake() {
     if (auto splash = self.lock()) splash->OnSplashFinishToShow();
   });
   screenNavigator_.SetAnimationEndListener([self] {
+    // Benchmarks time the cold start to the main screen by this line.
+    engine::Log::Info("Main screen shown");
     if (auto splash = self.lock()) splash->GetScene().Destroy(splash->Owner());
   });
   initializationListener_ = relvaneController_.OnRelvaneInitializationComplete.Add([self] {

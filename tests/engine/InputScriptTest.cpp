@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -52,9 +53,10 @@ TEST(InputScriptParseTest, GoodLinesBecomeTimedSteps) {
 
 TEST(InputScriptParseTest, AMalformedLineIsRefusedByItsNumber) {
   struct Case {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
   };
+  const std::string endless = "1" + std::string(400, '9');
   const Case cases[] = {
       {"tap 1 2", "demo:1: a step reads \"at SECONDS what ...\": tap 1 2"},
       {"at 1", "demo:1: a step reads"},
@@ -65,6 +67,12 @@ TEST(InputScriptParseTest, AMalformedLineIsRefusedByItsNumber) {
       {"at 1 tap 1 2 3", "demo:1: tap takes 2 numbers, not 3"},
       {"at 1 tap x 2", "demo:1: \"x\" is not a number"},
       {"at 1 tap -5 2", "demo:1: \"-5\" is not a number"},
+      // Past an int a coordinate is no pointer position, and hundreds of digits read as infinity.
+      {"at 1 tap 10 1099999999999999999999999999999999999999999",
+       "demo:1: \"1099999999999999999999999999999999999999999\" is not a number of pixels"},
+      {"at 1 drag 1 2 3 2147483648 0.5", "demo:1: \"2147483648\" is not a number of pixels"},
+      {"at " + endless + " quit", "demo:1: \"" + endless + "\" is not a time in seconds"},
+      {"at 1 drag 1 2 3 4 " + endless, "demo:1: \"" + endless + "\" is not a number of pixels or seconds"},
       {"at 1 drag 1 2 3 4", "demo:1: drag takes 5 numbers, not 4"},
       {"at 1 back now", "demo:1: back takes nothing after it"},
       {"at 1 quit 0", "demo:1: quit takes nothing after it"},

@@ -273,6 +273,12 @@ TEST_F(MatchTest, ASavedGameThatCannotBeLaidOutStartsAFreshMatch) {
          broken.TableSpotsData[0].cards[0].name = "ELEVEN SPADES";
          Preferences::SaveGame(broken);
        }},
+      {"a face-up card in the stock, which only damage leaves",
+       [&] {
+         SavedGame broken = good;
+         broken.TableSpotsData[0].cards[0].isFacedUp = true;
+         Preferences::SaveGame(broken);
+       }},
       {"a movement naming a card no deck has",
        [&] {
          Preferences::SaveGame(good);
@@ -294,6 +300,72 @@ TEST_F(MatchTest, ASavedGameThatCannotBeLaidOutStartsAFreshMatch) {
     EXPECT_EQ(Stored(), Live()) << c.what << ": the new match is the stored one";
     EXPECT_TRUE(d().switches.ui && d().switches.card) << c.what;
   }
+}
+
+// A stored table that play never leaves is damage: the resume says why in the
+// log and deals a fresh match instead of laying it out.
+TEST_F(MatchTest, AStoredTablePlayCannotLeaveIsRefusedWithItsReasonAndAFreshMatchIsDealt) {
+  struct Damage {
+    const char* what;
+    const char* reason;
+    void (*apply)(SavedGame&);
+  };
+  const Damage damages[] = {
+      {"a face-up card in the stock", "face up", [](SavedGame& g) { g.TableSpotsData[0].cards.back().isFacedUp = true; }},
+      {"an order gap", "order", [](SavedGame& g) { g.TableSpotsData[0].cards.back().order += 1; }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    MakeTable();
+    StartNew(77);
+    const auto move = AnyMove();
+    ASSERT_TRUE(move);
+    t_->PlayMove(*move->card, *move->destination, PlayerMovementType::DRAG_AND_DROP);
+    SavedGame damaged = Stored();
+    ASSERT_EQ(damaged.TableSpotsData[0].name, "Stock");
+    damage.apply(damaged);
+
+    MakeTable();
+    std::vector<std::string> warnings;
+    engine::Log::SetListener(
+        [](engine::LogLevel level, std::string_view message, void* out) {
+          if (level == engine::LogLevel::Warning) static_cast<std::vector<std::string>*>(out)->emplace_back(message);
+        },
+        &warnings);
+    handler().StartSavedGame(damaged, ScreenID::MAIN);
+    engine::Log::SetListener(nullptr, nullptr);
+
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("cannot be resumed"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(damage.reason), std::string::npos) << warnings[0];
+    EXPECT_EQ(d().triggers.Names(), (std::vector<std::string>{"match_start"}));
+    EXPECT_EQ(t_->stock->CardCount(), 24);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(t_->PileAt(i).CardCount(), i + 1);
+    EXPECT_EQ(t_->score->GetCurrentMovements(), 0);
+    EXPECT_EQ(Stored(), Live()) << "the fresh match is what is stored now";
+  }
+}
+
+// A match left while a move's uncovered card was turning up stored it face down
+// on top of its pile: the resume finishes the turn and stores the table so.
+TEST_F(MatchTest, AResumeFinishesTheTurnOfAnUncoveredCardThatWasStoredFaceDown) {
+  StartNew(77);
+  SavedGame saved = Stored();
+  TableSpotData& pile = saved.TableSpotsData[3];
+  ASSERT_EQ(pile.name, "Pile2");
+  ASSERT_EQ(pile.cards.size(), 2u);
+  pile.cards.back().isFacedUp = false;
+  const std::string top = pile.cards.back().name;
+
+  MakeTable();
+  CountProblems();
+  handler().StartSavedGame(saved, ScreenID::MAIN);
+  EXPECT_EQ(problems_, 0);
+  EXPECT_EQ(t_->PileAt(1).GetTopCard(), &t_->CardNamed(top));
+  EXPECT_TRUE(t_->CardNamed(top).IsFacedUp());
+  EXPECT_FALSE(t_->PileAt(1).GetTopCards(2).back()->IsFacedUp());
+  EXPECT_EQ(Stored(), Live());
+  EXPECT_EQ(d().triggers.Names(), (std::vector<std::string>{"match_continue"}));
 }
 
 TEST_F(MatchTest, AResumedTableThatCanFinishByItselfIsOfferedAtOnce) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -138,6 +139,30 @@ TEST_F(GameScoreHandlerTest, ListenerHearsAChangeOfZeroPoints) {
 TEST_F(GameScoreHandlerTest, ScoreGoesNegativeFreely) {
   for (int i = 0; i < 3; ++i) handler_->OnActivateMagicWand();
   EXPECT_EQ(handler_->GetCurrentScore(), -750);
+}
+
+// A resumed match or a score asset may hold any 32-bit value: the score and
+// the counts stop at the ends of the range instead of wrapping.
+TEST_F(GameScoreHandlerTest, ScoreAndCountsStopAtTheEndsOfTheirRange) {
+  database_.GameScore.MoveCardToFoundationPoints = INT32_MAX;
+  database_.GameScore.RemoveCardFromFoundationCostPoints = INT32_MIN;
+  database_.GameScore.MagicWandCostPoints = INT32_MAX;
+  handler_->SetCurrentScore(INT32_MAX - 5);
+  handler_->SetCurrentMovements(INT32_MAX);
+  handler_->OnMoveCardToFoundation();
+  EXPECT_EQ(handler_->GetCurrentScore(), INT32_MAX);
+  handler_->OnRemoveCardFromFoundation();  // a cost of INT32_MIN is a gain of 2^31
+  EXPECT_EQ(handler_->GetCurrentScore(), INT32_MAX);
+  EXPECT_EQ(handler_->GetTotalScore(0), INT32_MAX) << "with the time bonus on top";
+  handler_->SetCurrentScore(INT32_MIN + 100);
+  handler_->OnActivateMagicWand();
+  EXPECT_EQ(handler_->GetCurrentScore(), INT32_MIN);
+  EXPECT_EQ(changes_.back(), (ScoreChange{INT32_MIN + 100, INT32_MIN, GameScoringType::USE_MAGIC_WAND}));
+  handler_->OnMoveCard();
+  handler_->OnBuyCard();
+  handler_->OnActivateUndo();
+  handler_->OnReplenishStock(DrawMode::ONE);
+  EXPECT_EQ(handler_->GetCurrentMovements(), INT32_MAX);
 }
 
 TEST_F(GameScoreHandlerTest, WorksWithoutListenerOrDatabase) {

@@ -1,6 +1,7 @@
 // Plays random legal moves, magic wands, draws and replenishes on many deals,
 // then undoes them one by one: at every step back the table, its saved form and
-// the movement list must be exactly what they were before that action.
+// the movement list must be exactly what they were before that action, and
+// no table on the way is one a resume would refuse as damaged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/PlayerMovementHandler.h"
 #include "game/Solutioner.h"
 #include "game/Stock.h"
+#include "game/TableSnapshot.h"
 #include "game/TableSpots.h"
 #include "game/Waste.h"
 #include "tests/game/TableFixture.h"
@@ -22,6 +24,13 @@ using namespace klondike::testing;
 namespace {
 
 constexpr int kSeeds = 40;
+
+// Whatever play and undo leave, a resume of it is not refused as damaged.
+std::optional<std::string> RestoreProblem(const TableFixture& t) {
+  SavedGame saved({}, DrawMode::ONE, false, 0, 0, "00:00", 0, 1);
+  saved.TableSpotsData = t.State().saved;
+  return TableSnapshot::FindRestoreProblem(saved, *t.deck, *t.spots);
+}
 constexpr int kActionsPerDeal = 60;
 
 struct RoundTripCase {
@@ -46,6 +55,7 @@ TEST_P(UndoRoundTrip, EveryUndoGivesBackTheTableAsItWasBeforeThatAction) {
       if (!t.PlayRandomAction(random, magicWands)) break;
       ASSERT_TRUE(t.Settle()) << "seed " << seed << " action " << i;
       ASSERT_EQ(t.movements->GetAllMovements().size(), listSize + 1) << "every action records one movement";
+      ASSERT_EQ(RestoreProblem(t), std::nullopt) << "seed " << seed << " action " << i;
       before.push_back(std::move(state));
     }
     if (GetParam().resumed) {
@@ -54,6 +64,7 @@ TEST_P(UndoRoundTrip, EveryUndoGivesBackTheTableAsItWasBeforeThatAction) {
     while (!before.empty()) {
       t.Undo();
       ASSERT_EQ(t.State(), before.back()) << "seed " << seed << ", undoing action " << before.size() - 1;
+      ASSERT_EQ(RestoreProblem(t), std::nullopt) << "seed " << seed << ", undoing action " << before.size() - 1;
       before.pop_back();
       ++undone;
     }

@@ -318,4 +318,51 @@ TEST_F(PlayerMovementHandlerTest, MovementTheTableNoLongerMatchesIsDroppedWithou
   EXPECT_EQ(problems_, 2);
 }
 
+// A damaged list (found by fuzzing) with a tap from the stock to the waste:
+// its undo would lay a face-up card on the stock, so it is dropped instead.
+TEST_F(PlayerMovementHandlerTest, TapFromTheStockIsDroppedWithoutMovingCards) {
+  t_.Place("TWO HEARTS", waste(), true);
+  FillStock();
+  engine::PlayerPrefs::SetString(
+      PreferenceKeys::PLAYER_MOVEMENTS,
+      R"({"array":[{"carsdName":["TWO HEARTS"],"oldTableSpotName":"Stock","newTableSpotName":"Waste",)"
+      R"("playerMovementType":2,"needsFlip":false,"oldCardOrder":0}]})");
+  ASSERT_TRUE(t_.movements->GetAllMovementsFromPreferences(*t_.deck, *t_.spots).has_value());
+  const TableState table = t_.State();
+  problems_ = 0;
+  t_.Undo();
+  EXPECT_TRUE(t_.movements->GetAllMovements().empty());
+  TableState now = t_.State();
+  now.movements = table.movements;
+  EXPECT_EQ(now, table);
+  EXPECT_EQ(problems_, 1);
+}
+
+// A damaged list (found by fuzzing) whose move says it turned up the card it
+// uncovered, on a pile where that card lies on a face-up one: the undo would
+// hide a card under a face-up one, so it is dropped instead.
+TEST_F(PlayerMovementHandlerTest, MoveWhoseUncoveredCardLiesOnAFaceUpOneIsDroppedWithoutMovingCards) {
+  for (const bool uncoveredFaceUp : {true, false}) {
+    SCOPED_TRACE(uncoveredFaceUp ? "the uncovered card face up" : "the uncovered card face down");
+    t_.ClearTable();
+    t_.Place("KING SPADES", t_.PileAt(0), true);
+    t_.Place("QUEEN HEARTS", t_.PileAt(0), uncoveredFaceUp);
+    t_.Place("JACK SPADES", t_.PileAt(1), true);
+    FillStock();
+    engine::PlayerPrefs::SetString(
+        PreferenceKeys::PLAYER_MOVEMENTS,
+        R"({"array":[{"carsdName":["JACK SPADES"],"oldTableSpotName":"Pile1","newTableSpotName":"Pile2",)"
+        R"("playerMovementType":1,"needsFlip":true,"oldCardOrder":0}]})");
+    ASSERT_TRUE(t_.movements->GetAllMovementsFromPreferences(*t_.deck, *t_.spots).has_value());
+    const TableState table = t_.State();
+    problems_ = 0;
+    t_.Undo();
+    EXPECT_TRUE(t_.movements->GetAllMovements().empty());
+    TableState now = t_.State();
+    now.movements = table.movements;
+    EXPECT_EQ(now, table);
+    EXPECT_EQ(problems_, 1);
+  }
+}
+
 }  // namespace

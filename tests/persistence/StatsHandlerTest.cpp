@@ -91,6 +91,27 @@ TEST_F(StatsHandlerTest, TotalsPastADayAreNotLost) {
   EXPECT_EQ(stats.AverageTime, "08:40:00");
 }
 
+// Stored counters at the ends of their range, which only damage writes: a
+// victory neither divides by zero nor wraps a count or the best score.
+TEST_F(StatsHandlerTest, DamagedCountersAtTheEndsOfTheirRangeTakeAVictory) {
+  struct Case {
+    const char* stored;
+    int victories;
+    int withoutTip;
+  };
+  for (const Case& c : {Case{R"({"Victories":-1,"VictoriesWithoutTip":-7})", 1, 1},
+                        Case{R"({"Victories":2147483647,"VictoriesWithoutTip":2147483647})", 2147483647, 2147483647},
+                        Case{R"({"Victories":-2147483648,"TotalTime":"999999999:23:59:59"})", 1, 1}}) {
+    engine::PlayerPrefs::SetString(PreferenceKeys::STATS, c.stored);
+    StatsHandler::SaveVictory(Won("03:00", 90, 2147483647, 600));
+    const Stats stats = StatsHandler::GetStats();
+    EXPECT_EQ(stats.Victories, c.victories) << c.stored;
+    EXPECT_EQ(stats.VictoriesWithoutTip, c.withoutTip) << c.stored;
+    EXPECT_EQ(stats.BestGameScore, 2147483647) << c.stored << ": the score and its bonus stop at the end";
+    EXPECT_NE(stats.AverageTime, Stats::NO_TIME) << c.stored;
+  }
+}
+
 TEST_F(StatsHandlerTest, ClearingGivesBackTheDefaults) {
   StatsHandler::SaveVictory(Won("03:00", 90, 500));
   StatsHandler::ClearStats();
