@@ -3,6 +3,8 @@
 //                         (the frame drawn and finished), the table demo's first screen
 //   TableDemoPeakMemory   the process's peak resident memory (max RSS, as the kernel counts
 //                         it) over the deal and some seconds of the dealt table
+//   MatchPeakMemory       the same over a whole match the scripted player plays and wins,
+//                         from the deal through the celebration
 // Each repetition is one fresh process; the aggregates give the median and the worst.
 // KLONDIKE_APP in the environment names another build of the game to measure (to compare).
 #include <benchmark/benchmark.h>
@@ -113,6 +115,25 @@ BENCHMARK(TableDemoPeakMemory)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+// Draw three, seed 10: the scripted player wins it in 92 actions; sixteen times a person's pace
+// keeps a repetition to a few minutes on the software renderer.
+void MatchPeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    Run run = RunGame({"--draw", "3", "--autoplay", "10", "--autoplay-speed", "16"});
+    if (!run.ok) {
+      state.SkipWithError("the scripted player did not win the match");
+      return;
+    }
+    state.counters["max_rss_MB"] = run.maxRssMb;
+  }
+}
+BENCHMARK(MatchPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
     ->ComputeStatistics("worst", Worst)
     ->ReportAggregatesOnly(true);
 
