@@ -25,6 +25,10 @@ struct Shaping {
 struct Face {
   std::string path;
   int index = 0;  // face within a collection file
+  // The file mapped read-only once, shared by every size: each size opened from the path
+  // would map it again, and a collection of CJK faces is tens of megabytes, the pages its
+  // texts touch counted once per mapping. Only the pages read are ever loaded.
+  hb_blob_t* file = nullptr;
   std::map<int, TTF_Font*> sizes;
   std::map<int, Shaping> shaping;
   TTF_Font* probe = nullptr;  // a small size for glyph coverage queries
@@ -79,6 +83,8 @@ void CloseFonts(std::vector<Face>& faces) {
     }
     f.shaping.clear();
     f.probe = nullptr;
+    if (f.file) hb_blob_destroy(f.file);
+    f.file = nullptr;
   }
   if (FreeType()) FT_Done_FreeType(FreeType());
   FreeType() = nullptr;
@@ -118,7 +124,7 @@ int AddFace(const std::string& path, int index) {
   for (std::size_t i = 0; i < lib.faces.size(); ++i) {
     if (lib.faces[i].path == path && lib.faces[i].index == index) return int(i);
   }
-  lib.faces.push_back(Face{path, index, {}, {}, nullptr});
+  lib.faces.push_back(Face{path, index, nullptr, {}, {}, nullptr});
   return int(lib.faces.size() - 1);
 }
 
@@ -143,6 +149,15 @@ void BuildSystemChains() {
     lib.reportedNoFonts = true;
     Log::Error("No system fonts found; texts will be empty");
   }
+}
+
+// The face's file in memory (mapped when first needed); nullptr when it cannot be read.
+const hb_blob_t* MappedFile(Face& f) {
+  if (!f.file) {
+    f.file = hb_blob_create_from_file_or_fail(f.path.c_str());
+    if (!f.file) Log::Warning("Font ", f.path, " could not be read");
+  }
+  return f.file;
 }
 
 }  // namespace
@@ -175,7 +190,12 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize) {
   Face& f = lib.faces.at(std::size_t(face));
   if (pixelSize < 1) pixelSize = 1;
   if (auto found = f.sizes.find(pixelSize); found != f.sizes.end()) return found->second;
-  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
+  TTF_Font* font = nullptr;
+  if (const hb_blob_t* file = MappedFile(f)) {
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(const_cast<hb_blob_t*>(file), &length);
+    font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(data, int(length)), 1, pixelSize, f.index);
+  }
   if (!font) {
     Log::Warning("Font ", f.path, " could not be opened: ", TTF_GetError());
   } else {
@@ -193,7 +213,11 @@ FT_Face FontLibrary::FreeTypeFace(int face, int pixelSize) {
   if (auto found = f.shaping.find(pixelSize); found != f.shaping.end()) return found->second.face;
   Shaping shaping;
   if (!FreeType() && FT_Init_FreeType(&FreeType()) != 0) FreeType() = nullptr;
-  if (FreeType() && FT_New_Face(FreeType(), f.path.c_str(), f.index, &shaping.face) == 0) {
+  const hb_blob_t* file = MappedFile(f);
+  unsigned length = 0;
+  const char* data = file ? hb_blob_get_data(const_cast<hb_blob_t*>(file), &length) : nullptr;
+  if (FreeType() && data &&
+      FT_New_Memory_Face(FreeType(), reinterpret_cast<const FT_Byte*>(data), FT_Long(length), f.index, &shaping.face) == 0) {
     // The size the text library gives a font of this point size: points at 72 dpi.
     FT_Set_Char_Size(shaping.face, 0, FT_F26Dot6(pixelSize) * 64, 0, 0);
     shaping.font = hb_ft_font_create_referenced(shaping.face);
