@@ -29,9 +29,10 @@ struct Face {
   // would map it again, and a collection of CJK faces is tens of megabytes, the pages its
   // texts touch counted once per mapping. Only the pages read are ever loaded.
   hb_blob_t* file = nullptr;
-  std::map<int, TTF_Font*> sizes;
+  std::map<int, FontLibrary::LineMetrics> metrics;
   std::map<int, Shaping> shaping;
   TTF_Font* probe = nullptr;  // a small size for glyph coverage queries
+  bool probeTried = false;
 };
 
 // The system fallback chain, regular and bold: for each script the first file found wins.
@@ -73,16 +74,15 @@ FT_Library& FreeType() {
 
 void CloseFonts(std::vector<Face>& faces) {
   for (Face& f : faces) {
-    for (auto& [size, font] : f.sizes) {
-      if (font) TTF_CloseFont(font);
-    }
-    f.sizes.clear();
+    f.metrics.clear();
+    if (f.probe) TTF_CloseFont(f.probe);
     for (auto& [size, shaping] : f.shaping) {
       if (shaping.font) hb_font_destroy(shaping.font);
       if (shaping.face) FT_Done_Face(shaping.face);
     }
     f.shaping.clear();
     f.probe = nullptr;
+    f.probeTried = false;
     if (f.file) hb_blob_destroy(f.file);
     f.file = nullptr;
   }
@@ -184,12 +184,12 @@ const std::vector<int>& FontLibrary::Chain(std::string_view fontName, bool bold)
   return lib.chains.emplace(std::move(key), std::move(chain)).first->second;
 }
 
-TTF_Font* FontLibrary::Open(int face, int pixelSize) {
+namespace {
+
+// The face opened by the text library at a pixel size (nullptr if it cannot be), for the
+// caller to close.
+TTF_Font* OpenTtf(Face& f, int pixelSize) {
   if (!EnsureTtf()) return nullptr;
-  Library& lib = Lib();
-  Face& f = lib.faces.at(std::size_t(face));
-  if (pixelSize < 1) pixelSize = 1;
-  if (auto found = f.sizes.find(pixelSize); found != f.sizes.end()) return found->second;
   TTF_Font* font = nullptr;
   if (const hb_blob_t* file = MappedFile(f)) {
     unsigned length = 0;
@@ -202,8 +202,23 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(font, 1);
   }
-  f.sizes.emplace(pixelSize, font);
   return font;
+}
+
+}  // namespace
+
+FontLibrary::LineMetrics FontLibrary::Metrics(int face, int pixelSize) {
+  Face& f = Lib().faces.at(std::size_t(face));
+  if (pixelSize < 1) pixelSize = 1;
+  if (auto found = f.metrics.find(pixelSize); found != f.metrics.end()) return found->second;
+  // An open font holds tables of its own (a CJK collection's are large); best fit tries many
+  // sizes, so each is closed once measured.
+  LineMetrics metrics;
+  if (TTF_Font* font = OpenTtf(f, pixelSize)) {
+    metrics = {TTF_FontAscent(font), -TTF_FontDescent(font)};
+    TTF_CloseFont(font);
+  }
+  return f.metrics.emplace(pixelSize, metrics).first->second;
 }
 
 FT_Face FontLibrary::FreeTypeFace(int face, int pixelSize) {
@@ -239,7 +254,10 @@ const std::string& FontLibrary::FacePath(int face) { return Lib().faces.at(std::
 
 bool FontLibrary::Provides(int face, char32_t codePoint) {
   Face& f = Lib().faces.at(std::size_t(face));
-  if (!f.probe) f.probe = Open(face, 16);
+  if (!f.probeTried) {
+    f.probeTried = true;
+    f.probe = OpenTtf(f, 16);
+  }
   return f.probe && TTF_GlyphIsProvided32(f.probe, Uint32(codePoint)) != 0;
 }
 
