@@ -3,9 +3,10 @@
 //
 //   klondike [--headless] [--screenshot FILE --at SECONDS] [--size WxH] [--fullscreen]
 //            [--data-dir DIR] [--language NAME] [--input-script FILE]
-//            [--draw 1|3] [--vegas on|off] [--autoplay-speed X] [scene option]
+//            [--draw 1|3] [--vegas on|off] [--autoplay-speed X] [--random-seed N] [scene option]
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "app/SceneRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/store/DataFolder.h"
@@ -34,6 +36,7 @@ void PrintUsage() {
       "  --draw 1|3            cards per draw in the next new match\n"
       "  --vegas on|off        Vegas scoring in the next new match\n"
       "  --autoplay-speed X    the scripted player plays X times as fast as a person (default 1)\n"
+      "  --random-seed N       start the shared random generator from N, so new deals repeat from run to run\n"
       "scenes:\n");
   const app::SceneEntry* fallback = app::SceneRegistry::Default();
   for (const app::SceneEntry& entry : app::SceneRegistry::All()) {
@@ -135,6 +138,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "klondike: --autoplay-speed needs a number from 0.1 to 100, not \"%s\"\n", text);
         return 2;
       }
+    } else if (option == "--random-seed") {
+      char* end = nullptr;
+      const char* text = value("--random-seed");
+      const unsigned long long seed = std::strtoull(text, &end, 10);
+      if (*text == '-' || *end != '\0' || end == text || seed > 0xFFFFFFFFull) {
+        std::fprintf(stderr, "klondike: --random-seed needs a whole number from 0 to 4294967295, not \"%s\"\n", text);
+        return 2;
+      }
+      engine::Random::Global().InitState(static_cast<std::uint32_t>(seed));
     } else if (option == "--help" || option == "-h") {
       PrintUsage();
       return 0;

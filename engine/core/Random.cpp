@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <random>
+
 namespace engine {
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
@@ -39,7 +41,10 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 Random& Random::Global() {
-  static Random global;
+  // From the system's entropy: a generator starting from a fixed state would
+  // deal the same first match on every launch. --random-seed makes a run
+  // repeatable by seeding it again.
+  static Random global(std::random_device{}());
   return global;
 }
 

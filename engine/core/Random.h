@@ -5,7 +5,8 @@
 // seed with the reference seeding (state 0, step, add seed, step).
 //   Range(min, max)   integer in [min, max), unbiased by rejection; min when max <= min
 //   Range(minF, maxF) float in [min, max], from 24 random bits
-// The game shares one generator, Random::Global(), as its deals require.
+// The game shares one generator, Random::Global(), as its deals require; it
+// starts from the system's entropy, so each launch draws other seeds.
 #pragma once
 
 #include <cstdint>

@@ -155,6 +155,7 @@ class GameEndToEndTest : public ::testing::Test {
     return arguments;
   }
   fs::path folder_;
+  int runs_ = 0;
 };
 
 struct Deal {
@@ -277,6 +278,29 @@ TEST_F(GameEndToEndTest, ADealThePlayerCannotFinishEndsWithStatusThreeAndStaysSa
   const auto saved = ReadRecord<klondike::SavedGame>(store, SAVED_GAME);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->GameSeed, 1);
+}
+
+// The first deal of a launch: another one on every launch, the same one on
+// every launch given the same --random-seed.
+TEST_F(GameEndToEndTest, TheFirstDealOfALaunchDiffersFromLaunchToLaunchUnlessTheRandomSeedIsGiven) {
+  auto firstDeal = [this](const std::vector<std::string>& more) {
+    const fs::path folder = folder_ / std::to_string(runs_++);
+    std::vector<std::string> arguments = {"--headless", "--size", "180x370", "--data-dir", folder.string(),
+                                          "--screenshot", (folder / "deal.png").string(), "--at", "0.2"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    arguments.push_back("--game");
+    Game game(arguments);
+    EXPECT_EQ(game.Wait(), 0);
+    static const std::regex kSeed(R"(Shuffling with gameseed: (\d+))");
+    for (const std::string& line : game.Lines()) {
+      std::smatch seed;
+      if (std::regex_search(line, seed, kSeed)) return seed[1].str();
+    }
+    ADD_FAILURE() << "no deal in the log";
+    return std::string();
+  };
+  EXPECT_NE(firstDeal({}), firstDeal({}));
+  EXPECT_EQ(firstDeal({"--random-seed", "7"}), firstDeal({"--random-seed", "7"}));
 }
 
 }  // namespace

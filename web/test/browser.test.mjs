@@ -27,12 +27,24 @@ const PHONE_AGENT =
 const DEMO_BUTTON = { x: (30 + 240) / 3, y: (2220 - 225) / 3 };
 const DEMO_FIELD = { x: (1080 - 30 - 240) / 3, y: (2220 - 225) / 3 };
 
+// The real game's controls, from the 540 x 1110 window points that the
+// screens' layout uses (the phone's page is two thirds of that).
+const atWindowPoint = (x, y) => ({ x: (x * 2) / 3, y: (y * 2) / 3 });
+const PLAY = atWindowPoint(270, 643);
+const POPUP_YES = atWindowPoint(372, 650);
+const STOCK = atWindowPoint(497, 148);
+// --random-seed 4 makes the first deal one with the king of diamonds on the
+// first pile and the queen of spades on the fourth (four cards high).
+const FIRST_PILE_TOP = atWindowPoint(45, 263);
+const FOURTH_PILE_TOP = atWindowPoint(270, 300);
+
 let server;
 let browser;
 let page;
 let base;
 let profile;
 const figures = {};
+const logLines = [];
 
 function findChromium() {
   for (const name of ['chromium', 'chromium-browser']) {
@@ -50,6 +62,20 @@ function findChromium() {
 async function openGame(query = '') {
   await page.goto(base + query, { waitUntil: 'load' });
   await waitFrames(30, 60000);
+}
+
+// Waits for a line of the game's log that contains text, written after line number since.
+async function waitLog(text, since, timeout = 60000) {
+  const start = Date.now();
+  while (Date.now() - start < timeout) {
+    if (logLines.slice(since).some((line) => line.includes(text))) return;
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  throw new Error(`no "${text}" in the game's log after line ${since}`);
+}
+
+async function waitSeconds(seconds) {
+  await new Promise((done) => setTimeout(done, seconds * 1000));
 }
 
 async function frames() {
@@ -226,6 +252,23 @@ db.close()
 
 const STORE = '/persistent/klondike/preferences.db';
 
+// The match the store holds after the page commits it.
+async function storedMatch() {
+  await hideAndShowPage();
+  const files = await storedFiles();
+  assert.ok(files[STORE], 'no stored preferences');
+  const read = sqlite(files[STORE], `
+row = db.execute("SELECT value FROM preferences WHERE key = 'SAVED_GAME'").fetchone()
+print(row[0] if row else "null")`);
+  return JSON.parse(read.output);
+}
+
+function spot(match, name) {
+  const found = match.TableSpotsData.find((s) => s.name === name);
+  assert.ok(found, `no ${name} in the stored match`);
+  return found.cards;
+}
+
 describe('the game in a phone\'s browser', () => {
   before(async () => {
     mkdirSync(shots, { recursive: true });
@@ -238,6 +281,7 @@ describe('the game in a phone\'s browser', () => {
     browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args, userDataDir: profile });
     page = await browser.newPage();
     page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+    page.on('console', (message) => logLines.push(message.text()));
     await page.emulate({ viewport: PHONE, userAgent: PHONE_AGENT });
   });
 
@@ -328,6 +372,55 @@ describe('the game in a phone\'s browser', () => {
     assert.ok((await inputSince(beforeBack)).some((seen) => seen.back), 'no back key');
     assert.equal(page.url(), address);
     assert.ok(await frames() > beforeBack + 5, 'the game stopped with the back step');
+  });
+
+  test('the real game: a match dealt from the main screen, played by touch and resumed after a reload', async () => {
+    let mark = logLines.length;
+    await openGame('?screens&random-seed=4');
+    await waitLog('home_screen_opened', mark);
+    await waitSeconds(1);
+    await screenshot('8-main');
+
+    mark = logLines.length;
+    await tap(PLAY);
+    await waitLog('match_start', mark);
+    await waitSeconds(8); // the shuffle and the deal
+    await screenshot('9-dealt');
+
+    // The queen of spades dragged onto the king of diamonds, then a card drawn by a tap.
+    await drag(FOURTH_PILE_TOP, FIRST_PILE_TOP, 10);
+    await waitSeconds(1.5);
+    await tap(STOCK);
+    await waitSeconds(1.5);
+    const played = await storedMatch();
+    assert.ok(played, 'no stored match after two moves');
+    const firstPile = spot(played, 'Pile1');
+    assert.deepEqual(firstPile.map((card) => [card.name, card.isFacedUp]),
+      [['KING DIAMONDS', true], ['QUEEN SPADES', true]]);
+    assert.equal(spot(played, 'Pile4').filter((card) => card.isFacedUp).length, 1, 'the card under the queen turned up');
+    assert.equal(spot(played, 'Waste').length, 1);
+    assert.equal(played.Movements, 2);
+    const beforeReload = await pixels(await screenshot('10-played'), { x: 0, y: 0, width: 1080, height: 1400 });
+
+    // Closing the tab mid-match loses nothing: the reloaded game offers the match and resumes it.
+    mark = logLines.length;
+    await page.reload({ waitUntil: 'load' });
+    await waitLog('home_screen_opened', mark);
+    await waitSeconds(1);
+    mark = logLines.length;
+    await tap(PLAY);
+    await waitLog('game_saved_screen_opened', mark);
+    await waitSeconds(1);
+    await screenshot('11-saved-game-offered');
+    await tap(POPUP_YES);
+    await waitLog('Starting SavedGame with GameSeed: ' + played.GameSeed, mark);
+    await waitSeconds(4);
+    const resumed = await pixels(await screenshot('12-resumed'), { x: 0, y: 0, width: 1080, height: 1400 });
+    const again = await storedMatch();
+    assert.deepEqual(again.TableSpotsData, played.TableSpotsData);
+    assert.equal(again.Movements, played.Movements);
+    assert.equal(again.Score, played.Score);
+    assert.ok(difference(beforeReload, resumed) < 0.02, 'the resumed table looks other than the one left');
   });
 
   test('a reload keeps what the store held', async () => {
