@@ -59,7 +59,9 @@ glm::vec4 ColorGradient::Evaluate(float t) const {
   return keys.back().color;
 }
 
-ParticleSystem::ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)), random_(NextSeed()) {}
+ParticleSystem::ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)), random_(NextSeed()) {
+  if (settings_.sprite) settings_.sprite->Prefetch();
+}
 
 std::vector<ParticleSystem*> ParticleSystem::ActiveIn(const Scene& scene) {
   auto systems = scene.FindComponents<ParticleSystem>();

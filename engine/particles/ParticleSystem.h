@@ -108,7 +108,10 @@ class ParticleSystem : public Component {
 
   const ParticleSettings& Settings() const { return settings_; }
   // Takes effect for particles born from now on.
-  void SetSettings(ParticleSettings settings) { settings_ = std::move(settings); }
+  void SetSettings(ParticleSettings settings) {
+    settings_ = std::move(settings);
+    if (settings_.sprite) settings_.sprite->Prefetch();
+  }
 
   // Starts (or restarts) emission from the beginning of the cycle.
   void Play();

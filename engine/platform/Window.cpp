@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -172,13 +173,17 @@ void Window::SetFullscreen(bool fullscreen) {
 std::vector<std::uint8_t> Window::ReadPixels() const {
   const int w = Screen::Width();
   const int h = Screen::Height();
-  std::vector<std::uint8_t> bottomUp(std::size_t(w) * h * 4);
+  std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  std::vector<std::uint8_t> topDown(bottomUp.size());
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL gives the bottom row first: the rows swap in place, without a second whole frame.
   const std::size_t row = std::size_t(w) * 4;
-  for (int y = 0; y < h; ++y) std::memcpy(&topDown[std::size_t(y) * row], &bottomUp[std::size_t(h - 1 - y) * row], row);
-  return topDown;
+  for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(pixels.begin() + std::ptrdiff_t(std::size_t(top) * row),
+                     pixels.begin() + std::ptrdiff_t(std::size_t(top + 1) * row),
+                     pixels.begin() + std::ptrdiff_t(std::size_t(bottom) * row));
+  }
+  return pixels;
 }
 
 bool Window::SaveScreenshot(const std::string& path) const {

@@ -25,9 +25,14 @@ struct Shaping {
 struct Face {
   std::string path;
   int index = 0;  // face within a collection file
-  std::map<int, TTF_Font*> sizes;
+  // The file mapped read-only once, shared by every size: each size opened from the path
+  // would map it again, and a collection of CJK faces is tens of megabytes, the pages its
+  // texts touch counted once per mapping. Only the pages read are ever loaded.
+  hb_blob_t* file = nullptr;
+  std::map<int, FontLibrary::LineMetrics> metrics;
   std::map<int, Shaping> shaping;
   TTF_Font* probe = nullptr;  // a small size for glyph coverage queries
+  bool probeTried = false;
 };
 
 // The system fallback chain, regular and bold: for each script the first file found wins.
@@ -69,16 +74,17 @@ FT_Library& FreeType() {
 
 void CloseFonts(std::vector<Face>& faces) {
   for (Face& f : faces) {
-    for (auto& [size, font] : f.sizes) {
-      if (font) TTF_CloseFont(font);
-    }
-    f.sizes.clear();
+    f.metrics.clear();
+    if (f.probe) TTF_CloseFont(f.probe);
     for (auto& [size, shaping] : f.shaping) {
       if (shaping.font) hb_font_destroy(shaping.font);
       if (shaping.face) FT_Done_Face(shaping.face);
     }
     f.shaping.clear();
     f.probe = nullptr;
+    f.probeTried = false;
+    if (f.file) hb_blob_destroy(f.file);
+    f.file = nullptr;
   }
   if (FreeType()) FT_Done_FreeType(FreeType());
   FreeType() = nullptr;
@@ -118,7 +124,7 @@ int AddFace(const std::string& path, int index) {
   for (std::size_t i = 0; i < lib.faces.size(); ++i) {
     if (lib.faces[i].path == path && lib.faces[i].index == index) return int(i);
   }
-  lib.faces.push_back(Face{path, index, {}, {}, nullptr});
+  lib.faces.push_back(Face{path, index, nullptr, {}, {}, nullptr});
   return int(lib.faces.size() - 1);
 }
 
@@ -145,6 +151,15 @@ void BuildSystemChains() {
   }
 }
 
+// The face's file in memory (mapped when first needed); nullptr when it cannot be read.
+const hb_blob_t* MappedFile(Face& f) {
+  if (!f.file) {
+    f.file = hb_blob_create_from_file_or_fail(f.path.c_str());
+    if (!f.file) Log::Warning("Font ", f.path, " could not be read");
+  }
+  return f.file;
+}
+
 }  // namespace
 
 const std::vector<int>& FontLibrary::Chain(std::string_view fontName, bool bold) {
@@ -169,21 +184,41 @@ const std::vector<int>& FontLibrary::Chain(std::string_view fontName, bool bold)
   return lib.chains.emplace(std::move(key), std::move(chain)).first->second;
 }
 
-TTF_Font* FontLibrary::Open(int face, int pixelSize) {
+namespace {
+
+// The face opened by the text library at a pixel size (nullptr if it cannot be), for the
+// caller to close.
+TTF_Font* OpenTtf(Face& f, int pixelSize) {
   if (!EnsureTtf()) return nullptr;
-  Library& lib = Lib();
-  Face& f = lib.faces.at(std::size_t(face));
-  if (pixelSize < 1) pixelSize = 1;
-  if (auto found = f.sizes.find(pixelSize); found != f.sizes.end()) return found->second;
-  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
+  TTF_Font* font = nullptr;
+  if (const hb_blob_t* file = MappedFile(f)) {
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(const_cast<hb_blob_t*>(file), &length);
+    font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(data, int(length)), 1, pixelSize, f.index);
+  }
   if (!font) {
     Log::Warning("Font ", f.path, " could not be opened: ", TTF_GetError());
   } else {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(font, 1);
   }
-  f.sizes.emplace(pixelSize, font);
   return font;
+}
+
+}  // namespace
+
+FontLibrary::LineMetrics FontLibrary::Metrics(int face, int pixelSize) {
+  Face& f = Lib().faces.at(std::size_t(face));
+  if (pixelSize < 1) pixelSize = 1;
+  if (auto found = f.metrics.find(pixelSize); found != f.metrics.end()) return found->second;
+  // An open font holds tables of its own (a CJK collection's are large); best fit tries many
+  // sizes, so each is closed once measured.
+  LineMetrics metrics;
+  if (TTF_Font* font = OpenTtf(f, pixelSize)) {
+    metrics = {TTF_FontAscent(font), -TTF_FontDescent(font)};
+    TTF_CloseFont(font);
+  }
+  return f.metrics.emplace(pixelSize, metrics).first->second;
 }
 
 FT_Face FontLibrary::FreeTypeFace(int face, int pixelSize) {
@@ -193,7 +228,11 @@ FT_Face FontLibrary::FreeTypeFace(int face, int pixelSize) {
   if (auto found = f.shaping.find(pixelSize); found != f.shaping.end()) return found->second.face;
   Shaping shaping;
   if (!FreeType() && FT_Init_FreeType(&FreeType()) != 0) FreeType() = nullptr;
-  if (FreeType() && FT_New_Face(FreeType(), f.path.c_str(), f.index, &shaping.face) == 0) {
+  const hb_blob_t* file = MappedFile(f);
+  unsigned length = 0;
+  const char* data = file ? hb_blob_get_data(const_cast<hb_blob_t*>(file), &length) : nullptr;
+  if (FreeType() && data &&
+      FT_New_Memory_Face(FreeType(), reinterpret_cast<const FT_Byte*>(data), FT_Long(length), f.index, &shaping.face) == 0) {
     // The size the text library gives a font of this point size: points at 72 dpi.
     FT_Set_Char_Size(shaping.face, 0, FT_F26Dot6(pixelSize) * 64, 0, 0);
     shaping.font = hb_ft_font_create_referenced(shaping.face);
@@ -215,7 +254,10 @@ const std::string& FontLibrary::FacePath(int face) { return Lib().faces.at(std::
 
 bool FontLibrary::Provides(int face, char32_t codePoint) {
   Face& f = Lib().faces.at(std::size_t(face));
-  if (!f.probe) f.probe = Open(face, 16);
+  if (!f.probeTried) {
+    f.probeTried = true;
+    f.probe = OpenTtf(f, 16);
+  }
   return f.probe && TTF_GlyphIsProvided32(f.probe, Uint32(codePoint)) != 0;
 }
 

@@ -10,6 +10,10 @@ MaterialPtr& Sky() {
 }  // namespace
 
 const MaterialPtr& RenderSettings::SkyMaterial() { return Sky(); }
-void RenderSettings::SetSkyMaterial(MaterialPtr material) { Sky() = std::move(material); }
+void RenderSettings::SetSkyMaterial(MaterialPtr material) {
+  // The sky is drawn from the next frame on: its picture starts loading now.
+  if (material && material->MainTexture()) material->MainTexture()->Prefetch();
+  Sky() = std::move(material);
+}
 
 }  // namespace engine

@@ -24,7 +24,10 @@
 namespace engine {
 
 Renderer::Renderer(Scene& scene)
-    : scene_(scene), batch_(std::make_unique<SpriteBatch>()), sky_(std::make_unique<SkyPass>()) {}
+    : scene_(scene), batch_(std::make_unique<SpriteBatch>()), sky_(std::make_unique<SkyPass>()) {
+  // Pictures the scene loads before its first frame are read at the detail the screen needs.
+  Texture::SetScreenHeight(Screen::Height());
+}
 
 Renderer::~Renderer() = default;
 
@@ -41,6 +44,7 @@ void Renderer::Render() {
   // The sprite shader writes premultiplied colour.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, width, height);
+  Texture::SetScreenHeight(height);
   GlyphAtlas::BeginFrame();
 
   std::vector<ScreenOverlay*> overlays;

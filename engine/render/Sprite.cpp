@@ -17,6 +17,8 @@ SpritePtr Sprite::FromTexture(std::string name, std::shared_ptr<Texture> texture
   return std::make_shared<const Sprite>(std::move(name), std::move(texture), rect, settings);
 }
 
+void Sprite::Prefetch() const { texture_->Prefetch(); }
+
 bool Sprite::HasBorder() const {
   return settings_.border.x > 0 || settings_.border.y > 0 || settings_.border.z > 0 || settings_.border.w > 0;
 }

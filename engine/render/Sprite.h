@@ -43,6 +43,8 @@ class Sprite {
   glm::vec2 WorldSize() const { return PixelSize() / settings_.pixelsPerUnit; }
   // Texture coordinates (u0, v0) of the bottom-left and (u1, v1) of the top-right corner.
   glm::vec4 UvRect() const;
+  // About to be shown: its page starts decoding, to be uploaded before it is drawn.
+  void Prefetch() const;
 
  private:
   std::string name_;

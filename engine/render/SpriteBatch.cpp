@@ -161,6 +161,9 @@ SpriteBatch::~SpriteBatch() {
 
 void SpriteBatch::Begin(const glm::mat4& viewProjection) {
   viewProjection_ = viewProjection;
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  viewportSize_ = {float(viewport[2]), float(viewport[3])};
   vertices_.clear();
   slotCount_ = 0;
   ClearClipRect();
@@ -177,8 +180,33 @@ int SpriteBatch::SlotFor(Texture& texture) {
   return slotCount_++;
 }
 
+// The GPU's measure for the level it samples: the larger of the texel steps for one pixel
+// across and one pixel up, taken at each corner of the quad (as a parallelogram of its two
+// edges there); the finest corner counts. Infinite when the quad is edge-on or behind.
+float SpriteBatch::TexelsPerPixel(const glm::vec3 corners[4], glm::vec4 uv, const Texture& texture) const {
+  glm::vec2 screen[4];
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec4 clip = viewProjection_ * glm::vec4(corners[i], 1.0f);
+    if (clip.w <= 0.0f) return std::numeric_limits<float>::infinity();
+    screen[i] = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * viewportSize_;
+  }
+  const glm::vec2 size(float(texture.Width()), float(texture.Height()));
+  const glm::vec2 texels[4] = {glm::vec2(uv.x, uv.y) * size, glm::vec2(uv.z, uv.y) * size,
+                               glm::vec2(uv.z, uv.w) * size, glm::vec2(uv.x, uv.w) * size};
+  float finest = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < 4; ++i) {
+    const int next = (i + 1) % 4, previous = (i + 3) % 4;
+    const glm::mat2 pixels(screen[next] - screen[i], screen[previous] - screen[i]);
+    if (std::abs(glm::determinant(pixels)) < 1e-3f) continue;
+    const glm::mat2 steps = glm::mat2(texels[next] - texels[i], texels[previous] - texels[i]) * glm::inverse(pixels);
+    finest = std::min(finest, std::max(glm::length(steps[0]), glm::length(steps[1])));
+  }
+  return finest;
+}
+
 void SpriteBatch::AddQuad(const glm::vec3 corners[4], glm::vec4 uv, glm::vec4 color, Texture& texture,
                           QuadEffect effect, glm::vec4 local) {
+  if (texture.LevelsLeftOut() > 0) texture.NoteTexelsPerPixel(TexelsPerPixel(corners, uv, texture));
   const float slot = float(SlotFor(texture));
   auto toByte = [](float c) { return std::uint8_t(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
   const std::uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b), a = toByte(color.a);

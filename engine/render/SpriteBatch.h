@@ -70,12 +70,14 @@ class SpriteBatch {
   };
   void Flush();
   int SlotFor(Texture& texture);
+  float TexelsPerPixel(const glm::vec3 corners[4], glm::vec4 uv, const Texture& texture) const;
 
   unsigned program_ = 0;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   unsigned ibo_ = 0;
   int viewProjLocation_ = -1;
+  glm::vec2 viewportSize_{1.0f, 1.0f};
   std::size_t iboQuads_ = 0;
   std::size_t vboBytes_ = 0;
   glm::mat4 viewProjection_{1.0f};

@@ -22,10 +22,14 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 class SpriteRenderer : public Component {
  public:
   SpriteRenderer() = default;
-  explicit SpriteRenderer(SpritePtr sprite) : sprite_(std::move(sprite)) {}
+  explicit SpriteRenderer(SpritePtr sprite) { SetSprite(std::move(sprite)); }
 
   const SpritePtr& GetSprite() const { return sprite_; }
-  void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+  // The picture starts loading here, so that it is ready by the frame that draws it.
+  void SetSprite(SpritePtr sprite) {
+    sprite_ = std::move(sprite);
+    if (sprite_) sprite_->Prefetch();
+  }
 
   glm::vec4 Color() const { return color_; }
   void SetColor(glm::vec4 color) { color_ = color; }

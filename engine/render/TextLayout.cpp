@@ -5,7 +5,6 @@
 //   placing                   runs placed on their lines (right-to-left lines from the right)
 #include "engine/render/TextLayout.h"
 
-#include <SDL_ttf.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -250,7 +249,7 @@ struct Shaper {
   const TextStyle& style;
   const std::vector<int>& chain;
 
-  TTF_Font* Font(int face) const { return FontLibrary::Open(face, style.pixelSize); }
+  FontLibrary::LineMetrics Metrics(int face) const { return FontLibrary::Metrics(face, style.pixelSize); }
 
   int Width(int face, Script script, const std::string& utf8) const {
     if (face < 0 || utf8.empty()) return 0;
@@ -411,10 +410,9 @@ void FinishLine(Line& line, const Shaper& shaper, std::vector<Line>& lines) {
   for (Segment& s : line.runs) {
     s.width = shaper.Width(s.face, s.script, s.utf8);
     line.width += s.width;
-    if (TTF_Font* font = shaper.Font(s.face)) {
-      line.ascent = std::max(line.ascent, TTF_FontAscent(font));
-      line.descent = std::max(line.descent, -TTF_FontDescent(font));
-    }
+    const FontLibrary::LineMetrics metrics = shaper.Metrics(s.face);
+    line.ascent = std::max(line.ascent, metrics.ascent);
+    line.descent = std::max(line.descent, metrics.descent);
   }
   lines.push_back(std::move(line));
   line = Line{};
@@ -464,11 +462,13 @@ std::vector<Line> LayOut(std::string_view utf8, const TextStyle& style) {
     start = end + 1;
   }
   // Empty lines still take the primary font's height.
-  TTF_Font* primary = chain.empty() ? nullptr : shaper.Font(chain.front());
-  for (Line& l : lines) {
-    if (l.ascent == 0 && l.descent == 0 && primary) {
-      l.ascent = TTF_FontAscent(primary);
-      l.descent = -TTF_FontDescent(primary);
+  if (!chain.empty()) {
+    const FontLibrary::LineMetrics primary = shaper.Metrics(chain.front());
+    for (Line& l : lines) {
+      if (l.ascent == 0 && l.descent == 0) {
+        l.ascent = primary.ascent;
+        l.descent = primary.descent;
+      }
     }
   }
   return lines;

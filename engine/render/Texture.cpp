@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 int gContextGeneration = 1;
+// The screen height the art is drawn for: at this height a picture may show its every pixel.
+constexpr int kArtHeight = 2220;
+int gScreenHeight = kArtHeight;
 
 // Every live texture, and those waiting for an upload. Never destroyed: textures held by
 // other statics (the sprite library's pages, White()) are destroyed at exit after any
@@ -51,7 +54,8 @@ void Texture::UploadPending() {
   Pending().clear();
   // Pictures to read again (after a lost context) all start decoding before any is waited for.
   for (Texture* texture : pending) {
-    if (texture->source_ == Source::Asset && !texture->IsResident() && texture->decoding_.empty()) {
+    if (texture->source_ == Source::Asset && texture->wanted_ && !texture->IsResident() &&
+        texture->decoding_.empty()) {
       texture->StartDecoding();
     }
   }
@@ -62,12 +66,19 @@ void Texture::UploadPending() {
   firstFrame = false;
   bool bound = false;
   for (Texture* texture : pending) {
-    const bool picture = texture->source_ == Source::Asset && !texture->IsResident();
+    const bool picture = texture->source_ == Source::Asset && (!texture->IsResident() || texture->upgrading_);
     if (!texture->ReadyToUpload() || (picture && pictureUploaded)) {
       Pending().push_back(texture);  // a later frame, or the Bind of a frame that draws it
       continue;
     }
     pictureUploaded = pictureUploaded || picture;
+    if (texture->upgrading_) {
+      // The whole picture is decoded: it takes the place of the smaller levels.
+      GLuint name = texture->glName_;
+      glDeleteTextures(1, &name);
+      texture->glName_ = 0;
+      texture->upgrading_ = false;
+    }
     texture->Bind();
     bound = true;
   }
@@ -77,7 +88,10 @@ void Texture::UploadPending() {
 std::size_t Texture::ResidentBytes() {
   std::size_t bytes = 0;
   for (const Texture* texture : Live()) {
-    if (texture->IsResident()) bytes += BytesOf(texture->width_, texture->height_, texture->mipLevels_);
+    if (texture->IsResident()) {
+      bytes += BytesOf(texture->width_ >> texture->leftOut_, texture->height_ >> texture->leftOut_,
+                       texture->mipLevels_ - texture->leftOut_);
+    }
   }
   return bytes;
 }
@@ -101,8 +115,7 @@ std::shared_ptr<Texture> Texture::FromFile(std::string name, std::filesystem::pa
   std::shared_ptr<Texture> texture(new Texture(std::move(name), width, height, Source::Asset));
   texture->files_.push_back(std::move(file));
   for (auto& copy : smallerCopies) texture->files_.push_back(std::move(copy));
-  texture->mipLevels_ = int(texture->files_.size()) - 1;
-  texture->StartDecoding();
+  texture->SetMipmaps(int(texture->files_.size()) - 1);
   return texture;
 }
 
@@ -131,18 +144,76 @@ std::shared_ptr<Texture> Texture::White() {
 
 bool Texture::IsResident() const { return glName_ != 0 && context_ == gContextGeneration; }
 
+int Texture::LevelsLeftOut() const {
+  if (IsResident() && !upgrading_) return leftOut_;
+  // Not uploaded yet: what the decode under way, or the one its upload would start, leaves out.
+  return decoding_.empty() ? LevelsToLeaveOut() : decodingFrom_;
+}
+
+void Texture::SetScreenHeight(int pixels) { gScreenHeight = std::max(1, pixels); }
+
+int Texture::LevelsToLeaveOut() const {
+  if (source_ != Source::Asset || wholeNeeded_) return 0;
+  int levels = 0;
+  // Each level left out needs the screen half as high again, a ready-made copy, and a page
+  // that halves exactly (so that a sprite's rectangle maps onto the copy's pixels exactly).
+  while (levels < mipLevels_ && levels + 1 < int(files_.size()) && (gScreenHeight << (levels + 1)) <= kArtHeight &&
+         width_ % (2 << levels) == 0 && height_ % (2 << levels) == 0) {
+    ++levels;
+  }
+  return levels;
+}
+
+void Texture::NoteTexelsPerPixel(float texels) {
+  const int leftOut = LevelsLeftOut();
+  if (leftOut == 0 || wholeNeeded_ || texels >= float(1 << leftOut)) return;
+  wholeNeeded_ = true;
+  if (IsResident()) upgrading_ = true;  // drawn from the smaller levels until the whole is ready
+  decoding_.clear();
+  StartDecoding();
+}
+
+void Texture::Prefetch() {
+  if (wanted_ || source_ != Source::Asset) return;
+  wanted_ = true;
+  if (!IsResident() && decoding_.empty()) StartDecoding();
+}
+
+void Texture::SetMipmaps(int levels) {
+  // No level smaller than a pixel: the GPU copy is allocated with exactly these levels.
+  int most = 0;
+  while ((std::max(width_, height_) >> (most + 1)) > 0) ++most;
+  levels = std::clamp(levels, 0, most);
+  if (levels == mipLevels_) return;
+  mipLevels_ = levels;
+  dirty_ = true;
+  if (glName_ == 0) return;
+  // Its storage was made for the other levels: made again at the next upload.
+  if (context_ == gContextGeneration) {
+    GLuint name = glName_;
+    glDeleteTextures(1, &name);
+  }
+  ReleaseGpu();
+}
+
 void Texture::MarkPending() {
   if (std::find(Pending().begin(), Pending().end(), this) == Pending().end()) Pending().push_back(this);
 }
 
 void Texture::StartDecoding() {
   decoding_.clear();
-  for (const auto& file : files_) decoding_.push_back(PictureDecoder::Request(file));
+  decodingFrom_ = LevelsToLeaveOut();
+  for (std::size_t level = std::size_t(decodingFrom_); level < files_.size(); ++level) {
+    decoding_.push_back(PictureDecoder::Request(files_[level]));
+  }
   MarkPending();
 }
 
 bool Texture::ReadyToUpload() const {
-  if (source_ != Source::Asset || IsResident()) return true;
+  if (source_ != Source::Asset || (IsResident() && !upgrading_)) return true;
+  // Without workers nothing decodes until taken: the whole picture is read when it replaces
+  // the smaller levels (a picture not uploaded yet is read by the draw that needs it).
+  if (upgrading_ && PictureDecoder::WorkerCount() == 0) return true;
   return std::all_of(decoding_.begin(), decoding_.end(), [](const std::shared_ptr<void>& job) {
     return PictureDecoder::IsDone(std::static_pointer_cast<PictureDecoder::Job>(job));
   });
@@ -176,6 +247,7 @@ void Texture::WritePixels(int x, int y, int width, int height, const std::uint8_
 }
 
 unsigned Texture::Bind() {
+  wanted_ = true;
   if (glName_ != 0 && context_ != gContextGeneration) ReleaseGpu();
   if (glName_ == 0 || dirty_) {
     Upload();
@@ -198,16 +270,23 @@ void Texture::Upload() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   bool readyMade = false;  // smaller copies uploaded from their files
   if (fresh) {
+    // Storage of exactly the levels drawn from: a driver left to guess would make a whole
+    // chain of halvings for every picture, and make it again once it learns the levels.
     if (source_ == Source::Asset) {
-      readyMade = UploadPicture();
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   source_ == Source::Kept ? rgba_.data() : nullptr);
+      if (decoding_.empty()) StartDecoding();
+      leftOut_ = decodingFrom_;
     }
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels_ - leftOut_ + 1, GL_RGBA8, width_ >> leftOut_, height_ >> leftOut_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    dirty_ = true;
-    dirtyTop_ = dirtyBottom_ = 0;  // everything is fresh; only the filter is left to set
+    if (source_ == Source::Asset) {
+      readyMade = UploadPicture();
+      dirtyTop_ = dirtyBottom_ = 0;
+    } else if (source_ == Source::Kept) {
+      dirtyTop_ = 0;
+      dirtyBottom_ = height_;
+    }
+    dirty_ = true;  // the filter is left to set
   }
   if (!dirty_) return;
   if (source_ == Source::Kept && dirtyBottom_ > dirtyTop_) {
@@ -220,8 +299,8 @@ void Texture::Upload() {
   }
   pieces_.clear();
   const GLint filter = linear_ ? GL_LINEAR : GL_NEAREST;
-  if (mipLevels_ > 0) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_);
+  if (mipLevels_ > leftOut_) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_ - leftOut_);
     if (!readyMade) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
   } else {
@@ -233,22 +312,27 @@ void Texture::Upload() {
 }
 
 bool Texture::UploadPicture() {
-  if (decoding_.size() != files_.size()) StartDecoding();
-  bool readyMade = files_.size() > 1;
-  int width = width_, height = height_;
-  for (std::size_t level = 0; level < files_.size(); ++level) {
+  // Levels counted from the first one uploaded (leftOut_ levels of the files past the whole).
+  const std::size_t levels = std::size_t(mipLevels_ - leftOut_) + 1;
+  bool readyMade = mipLevels_ > leftOut_ && decoding_.size() >= levels;
+  int width = width_ >> leftOut_, height = height_ >> leftOut_;
+  for (std::size_t level = 0; level < decoding_.size(); ++level) {
     DecodedPicture picture = PictureDecoder::Take(std::static_pointer_cast<PictureDecoder::Job>(decoding_[level]));
     const std::uint8_t* pixels = nullptr;
     if (picture.ok && picture.width == width && picture.height == height) {
       pixels = picture.rgba.data();
     } else {
       // A file that changed or broke since its size was read draws as clear pixels.
-      Log::Warning("Picture ", files_[level].string(), " could not be decoded again: ",
+      Log::Warning("Picture ", files_[level + std::size_t(leftOut_)].string(), " could not be decoded again: ",
                    picture.ok ? "its size changed" : picture.error);
       readyMade = false;
     }
-    if (level == 0 || readyMade) {
-      glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (level >= levels) continue;  // a copy smaller than the levels drawn from
+    if (pixels && (level == 0 || readyMade)) {
+      glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else if (level == 0) {
+      const std::vector<std::uint8_t> clear(std::size_t(width) * height * 4, 0);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     }
     width = std::max(1, width / 2);
     height = std::max(1, height / 2);
@@ -259,12 +343,13 @@ bool Texture::UploadPicture() {
 
 void Texture::ReleaseGpu() {
   glName_ = 0;
+  upgrading_ = false;  // a whole decode under way is simply uploaded when ready
   dirty_ = true;
   dirtyTop_ = 0;
   dirtyBottom_ = height_;
   // What was only on the GPU is gone with it; a picture file is read again at the next upload.
   pieces_.clear();
-  MarkPending();
+  if (IsWanted()) MarkPending();
 }
 
 }  // namespace engine

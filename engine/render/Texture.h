@@ -2,7 +2,8 @@
 // Its pixels come from one of three places, which decides what the CPU keeps:
 //   kept       pixels made in code (SpriteLibrary::Add, White): kept, since nothing else
 //              could give them back after a lost GL context
-//   asset      a picture file (an atlas page): decoded, on a worker thread where there is
+//   asset      a picture file (an atlas page): nothing is read until the picture is first
+//              shown (Prefetch, or a draw); then decoded, on a worker thread where there is
 //              one, uploaded, then dropped; decoded again from the file after a lost context
 //   streamed   written piece by piece (text glyph pages): each piece is held only until it
 //              is uploaded; after a lost context the texture is empty and its owner refills it
@@ -26,8 +27,8 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // A picture file of a known size, decoding from now on (see PictureDecoder); with the files
-  // of its ready-made halved copies, which are uploaded as they are.
+  // A picture file of a known size, read once it is first shown (see Prefetch); with the
+  // files of its ready-made halved copies, which are uploaded as they are.
   static std::shared_ptr<Texture> FromFile(std::string name, std::filesystem::path file, int width, int height,
                                            std::vector<std::filesystem::path> smallerCopies = {});
   // A texture written with WritePixels whose pixels live only on the GPU.
@@ -43,12 +44,21 @@ class Texture {
   bool KeepsPixels() const { return source_ == Source::Kept; }
   // True while the GPU has the texture's pixels in the current context.
   bool IsResident() const;
+  // The picture is about to be shown: a picture file starts decoding (on a worker thread) so
+  // that it uploads before the frame that draws it. A picture that is only held (a theme a
+  // settings screen could offer) is never read. Cheap when already asked.
+  void Prefetch();
+  // Whether a picture file has been asked for (shown, prefetched or drawn) since its last upload
+  // or lost context; always true for pixels made in code.
+  bool IsWanted() const { return source_ != Source::Asset || wanted_; }
   // Writes a block of pixels (RGBA rows); the GPU copy follows at the next upload.
   void WritePixels(int x, int y, int width, int height, const std::uint8_t* rgba, int pitchBytes);
   void SetLinearFilter(bool linear) { linear_ = linear; dirty_ = true; }
   // Smaller copies for drawing the picture smaller than its pixels (atlas pages of cards);
   // up to the given number of halvings, so that neighbours on a page never bleed in.
-  void SetMipmaps(int levels) { mipLevels_ = levels; dirty_ = true; }
+  // Up to as many levels as the picture has halvings. Set before the first upload: the GPU
+  // copy is made with exactly its levels.
+  void SetMipmaps(int levels);
 
   // Renderer side: the GL name, uploading first if needed (waiting for a decode still
   // running). Needs a current context.
@@ -66,6 +76,19 @@ class Texture {
   // GPU bytes of every resident texture (mipmaps included), for tests and benchmarks.
   static std::size_t ResidentBytes();
 
+  // Detail by screen size. A picture file with ready-made halved copies, read while the
+  // screen is small, leaves out its largest levels: on a screen half the art's height nothing
+  // is drawn at more than half its pixels, so the GPU never samples the full level anyway.
+  // Set by the renderer from its drawable height; pictures read later follow it.
+  static void SetScreenHeight(int pixels);
+  // How many of its largest levels the GPU copy leaves out (0: the whole picture), or will
+  // leave out once uploaded.
+  int LevelsLeftOut() const;
+  // A quad of this texture is drawn with this many texels per pixel at its finest (the GPU's
+  // measure for choosing a level). Finer than the levels uploaded can show: the picture is
+  // read again whole, and drawn from the smaller levels until that is uploaded.
+  void NoteTexelsPerPixel(float texels);
+
  private:
   enum class Source { Kept, Asset, Streamed };
   struct Piece {
@@ -74,6 +97,8 @@ class Texture {
   };
   Texture(std::string name, int width, int height, Source source);
   bool ReadyToUpload() const;
+  // How many largest levels a picture read now may leave out.
+  int LevelsToLeaveOut() const;
   void StartDecoding();
   void Upload();
   // Uploads an asset picture's decoded files; true when its smaller copies came ready-made.
@@ -93,6 +118,11 @@ class Texture {
   bool dirty_ = true;
   bool linear_ = true;
   int mipLevels_ = 0;
+  bool wanted_ = false;  // an asset picture asked for: it decodes, and decodes again after a lost context
+  int leftOut_ = 0;         // levels of files_ the GPU copy starts past
+  int decodingFrom_ = 0;    // the level of files_ the decode under way starts at
+  bool wholeNeeded_ = false;  // drawn finer than its smaller levels show: never left out again
+  bool upgrading_ = false;    // the whole picture decodes while the smaller levels stay drawn
   // The rows of kept pixels changed since the last upload (an empty range when none).
   int dirtyTop_ = 0;
   int dirtyBottom_ = 0;

@@ -15,10 +15,14 @@ enum class FillDirection { Horizontal, Vertical };
 class Image : public Graphic {
  public:
   Image() = default;
-  explicit Image(SpritePtr sprite) : sprite_(std::move(sprite)) {}
+  explicit Image(SpritePtr sprite) { SetSprite(std::move(sprite)); }
 
   const SpritePtr& GetSprite() const { return sprite_; }
-  void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+  // The picture starts loading here, so that it is ready by the frame that draws it.
+  void SetSprite(SpritePtr sprite) {
+    sprite_ = std::move(sprite);
+    if (sprite_) sprite_->Prefetch();
+  }
   ImageType Type() const { return type_; }
   void SetType(ImageType type) { type_ = type; }
   bool PreserveAspect() const { return preserveAspect_; }

@@ -22,6 +22,8 @@ namespace {
 constexpr glm::u8vec4 kAceRed{200, 0, 0, 255};
 constexpr glm::u8vec4 kTwoBlue{0, 0, 200, 255};
 constexpr glm::u8vec4 kLooseGreen{0, 180, 0, 255};
+// The whole picture, its halved copy and its quartered copy.
+constexpr glm::u8vec4 kLevels[3] = {{220, 40, 40, 255}, {40, 220, 40, 255}, {40, 40, 220, 255}};
 
 class RenderSpriteLibraryTest : public testing::RenderFixture {
  protected:
@@ -41,10 +43,21 @@ class RenderSpriteLibraryTest : public testing::RenderFixture {
     fill(0, 0, 48, 68, kAceRed);
     fill(48, 0, 48, 68, kTwoBlue);
     ASSERT_TRUE(Window::SavePng((assets_.Path() / "Atlases/Cards-0.png").string(), 100, 70, page));
+    // A 64 x 64 page with its two ready-made halved copies, each level a colour of its own so
+    // that a frame shows which level was drawn.
+    const char* levelFiles[] = {"Atlases/Levels-0.png", "Atlases/Levels-0.mip1.png", "Atlases/Levels-0.mip2.png"};
+    for (int level = 0; level < 3; ++level) {
+      const int side = 64 >> level;
+      std::vector<std::uint8_t> pixels(std::size_t(side) * side * 4);
+      for (std::size_t i = 0; i < pixels.size(); i += 4) std::copy(&kLevels[level][0], &kLevels[level][0] + 4, &pixels[i]);
+      ASSERT_TRUE(Window::SavePng((assets_.Path() / levelFiles[level]).string(), side, side, pixels));
+    }
     std::ofstream(assets_.Path() / "Atlases/index.json")
-        << R"({"pages":[{"file":"Atlases/Cards-0.png","width":100,"height":70}],"sprites":[)"
+        << R"({"pages":[{"file":"Atlases/Cards-0.png","width":100,"height":70},)"
+        << R"({"file":"Atlases/Levels-0.png","width":64,"height":64,"levels":2}],"sprites":[)"
         << R"({"path":"Cards/ACE SPADES","page":0,"x":4,"y":4,"width":40,"height":60},)"
-        << R"({"path":"Cards/TWO SPADES","page":0,"x":52,"y":4,"width":40,"height":60}]})";
+        << R"({"path":"Cards/TWO SPADES","page":0,"x":52,"y":4,"width":40,"height":60},)"
+        << R"({"path":"Levels/Square","page":1,"x":0,"y":0,"width":64,"height":64}]})";
     std::vector<std::uint8_t> loose(30 * 20 * 4);
     for (std::size_t i = 0; i < loose.size(); i += 4) std::copy(&kLooseGreen[0], &kLooseGreen[0] + 4, &loose[i]);
     ASSERT_TRUE(Window::SavePng((assets_.Path() / "Cards/Loose.png").string(), 30, 20, loose));
@@ -152,6 +165,97 @@ TEST_F(RenderSpriteLibraryTest, MissingAndBrokenPicturesAreAbsentAndLoggedOnce) 
   EXPECT_EQ(SpriteLibrary::Load("Cards/Broken"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Warning, "NO SUCH CARD"), 1);
   EXPECT_EQ(log.Count(LogLevel::Warning, "Broken"), 1);
+}
+
+TEST_F(RenderSpriteLibraryTest, APictureOnlyHeldIsNeverReadAndOneShownIsReadyByItsFirstFrame) {
+  SpritePtr held = SpriteLibrary::Load("Cards/ACE SPADES");
+  SpritePtr loose = SpriteLibrary::Load("Cards/Loose");
+  ASSERT_TRUE(held && loose);
+  AddSprite("Loose", loose, {1.5f, 0.0f, 0.0f}).SetSize({1.0f, 1.0f});
+  for (int frame = 0; frame < 3; ++frame) RenderFrame();
+  EXPECT_EQ(PixelAt({1.5f, 0.0f, 0.0f}), kLooseGreen);
+  EXPECT_FALSE(held->GetTexture()->IsWanted()) << "a theme a settings screen could offer, kept as a sprite";
+  EXPECT_FALSE(held->GetTexture()->IsResident());
+  EXPECT_TRUE(loose->GetTexture()->IsResident());
+
+  // Shown from now on: it is asked for when set on its renderer, and drawn in the next frame.
+  AddSprite("Ace", held, {-1.5f, 0.0f, 0.0f}).SetSize({1.0f, 1.0f});
+  EXPECT_TRUE(held->GetTexture()->IsWanted());
+  RenderFrame();
+  EXPECT_EQ(PixelAt({-1.5f, 0.0f, 0.0f}), kAceRed);
+}
+
+// A 160 px high window is far smaller than the art's screen: a page with ready-made copies
+// leaves out its larger levels while nothing is drawn finer than they show.
+class RenderSpriteLevelsTest : public RenderSpriteLibraryTest {
+ protected:
+  void SetUp() override {
+    RenderSpriteLibraryTest::SetUp();
+    // Decoded on this thread when taken, so each frame's uploads are known exactly.
+    workers_ = PictureDecoder::WorkerCount();
+    PictureDecoder::SetWorkerCount(0);
+    // 16 pixels a unit: the 64 px square (100 px a unit) is 10.24 px across, 6.25 texels a pixel.
+    camera_->SetOrthographic(true);
+    camera_->SetOrthographicSize(5.0f);
+  }
+  void TearDown() override {
+    PictureDecoder::SetWorkerCount(workers_);
+    RenderSpriteLibraryTest::TearDown();
+  }
+  glm::u8vec4 Drawn() const { return PixelAt({0.0f, 0.0f, 0.0f}); }
+  int workers_ = 0;
+};
+
+TEST_F(RenderSpriteLevelsTest, ASmallPictureDrawsFromItsSmallestCopyAndIsReadWholeOnceDrawnLarger) {
+  SpritePtr square = SpriteLibrary::Load("Levels/Square");
+  ASSERT_TRUE(square);
+  Texture& page = *square->GetTexture();
+  SpriteRenderer& renderer = AddSprite("Square", square, {0.0f, 0.0f, 0.0f});
+  const std::size_t before = Texture::ResidentBytes();
+  RenderFrame();
+  EXPECT_EQ(Drawn(), kLevels[2]) << "the level the GPU picks at 6.25 texels a pixel, as with the whole picture";
+  EXPECT_EQ(page.LevelsLeftOut(), 2);
+  EXPECT_EQ(Texture::ResidentBytes() - before, std::size_t(16 * 16 * 4)) << "only the quartered copy";
+
+  // Eight times larger: 0.78 texels a pixel, finer than any copy. The frame that finds it
+  // draws from the copy; the next one uploads the whole picture and draws its first level.
+  renderer.GetTransform().SetLocalScale({8.0f, 8.0f, 1.0f});
+  RenderFrame();
+  RenderFrame();
+  EXPECT_EQ(page.LevelsLeftOut(), 0);
+  EXPECT_EQ(Drawn(), kLevels[0]);
+  EXPECT_EQ(Texture::ResidentBytes() - before, std::size_t((64 * 64 + 32 * 32 + 16 * 16) * 4));
+
+  // Small again: it stays whole rather than reading the page over and over.
+  renderer.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  RenderFrame();
+  EXPECT_EQ(page.LevelsLeftOut(), 0);
+  EXPECT_EQ(Drawn(), kLevels[2]);
+}
+
+TEST_F(RenderSpriteLevelsTest, APictureFirstDrawnLargeIsReadWholeForItsFirstFrame) {
+  SpritePtr square = SpriteLibrary::Load("Levels/Square");
+  ASSERT_TRUE(square);
+  AddSprite("Square", square, {0.0f, 0.0f, 0.0f}).GetTransform().SetLocalScale({8.0f, 8.0f, 1.0f});
+  RenderFrame();
+  EXPECT_EQ(Drawn(), kLevels[0]);
+  EXPECT_EQ(square->GetTexture()->LevelsLeftOut(), 0);
+}
+
+TEST_F(RenderSpriteLevelsTest, AfterALostContextALeftOutPictureComesBackAsItWas) {
+  SpritePtr square = SpriteLibrary::Load("Levels/Square");
+  ASSERT_TRUE(square);
+  AddSprite("Square", square, {0.0f, 0.0f, 0.0f});
+  RenderFrame();
+  ASSERT_EQ(square->GetTexture()->LevelsLeftOut(), 2);
+  renderer_.reset();
+  window_->Close();
+  window_ = &testing::SharedWindow();
+  ASSERT_TRUE(window_->IsOpen());
+  renderer_ = std::make_unique<Renderer>(*scene_);
+  RenderFrame();
+  EXPECT_TRUE(square->GetTexture()->IsResident());
+  EXPECT_EQ(Drawn(), kLevels[2]);
 }
 
 }  // namespace

@@ -59,8 +59,18 @@ struct BodyState {
   glm::quat knownRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// Bullet's pools of contact manifolds and collision algorithms are made whole up front (4096 of
+// each by default, about 4 MB); a table's fifty-odd bodies use a fraction, and past the pool the
+// dispatcher allocates one at a time.
+inline btDefaultCollisionConstructionInfo TablePools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return pools;
+}
+
 struct BulletWorld {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{TablePools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
