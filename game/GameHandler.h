@@ -102,6 +102,8 @@ class GameHandler : public engine::Component, public IGameTimeLimit {
   void SetAutoCompleteButtonEnable(bool enable);
   // Fewer than three magic-wand moves in the movement list.
   bool IsMagicWandAvailable() const;
+  // A tip waiting for the solver's answer (input stays off meanwhile).
+  bool IsThinkingAboutATip() const { return honestHint_.IsAsking(); }
 
   // --- leaving ---
   // The table is cleared; the stored match stays as last saved.

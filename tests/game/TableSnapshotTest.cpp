@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -210,7 +213,7 @@ TEST(TableSnapshotTest, NoSnapshotThatPlayStoresIsRefused) {
             ++checked;
           }
           if (t.scene.Tweens().ActiveCount() == 0 && !t.AnyCardLifted() && Stock::StockEnable() &&
-              Waste::WasteEnable()) {
+              Waste::WasteEnable() && !t.gameHandler->IsThinkingAboutATip()) {
             return;
           }
           t.Tick();
@@ -226,7 +229,12 @@ TEST(TableSnapshotTest, NoSnapshotThatPlayStoresIsRefused) {
       for (int step = 0; step < 400 && !t.spots->AreFoundationsComplete(); ++step) {
         const std::string what = "seed " + std::to_string(seed) + " step " + std::to_string(step);
         ASSERT_NO_FATAL_FAILURE(settleChecking(what));
-        const AutoplayAction action = planner.Next();
+        AutoplayAction action = planner.Next();
+        // The planner's solver reads the table on its worker first.
+        while (action.kind == AutoplayAction::Kind::WAIT) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          action = planner.Next();
+        }
         if (action.kind != AutoplayAction::Kind::GIVE_UP) {
           AutoplayPlanner::PlayDirectly(action, t.table);
         } else if (random.Range(0, 3) == 0) {
