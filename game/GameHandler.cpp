@@ -243,6 +243,9 @@ void GameHandler::StartSavedGame(const SavedGame& savedGame, ScreenID screenId) 
 
   TableSnapshot::LayOut(savedGame, *links_.deck, *links_.tableSpots);
   FinishInterruptedReveals();
+  if (playerMovementHandler_->DropUnlandedLastMovement()) {
+    engine::Log::Warning("GameHandler: the last listed movement had not landed when the match was stored; dropped");
+  }
 
   services_.cameraAnimation->EnterIn2DMode();
   SetListeners();

@@ -152,6 +152,18 @@ std::optional<std::vector<PlayerMovement>> PlayerMovementHandler::RestoreFromPre
   return restored;
 }
 
+// A match stored between a move's entry in the list and the save of the table
+// it leaves (a quit while its cards fly flushes both as they stand) lists a
+// move that the stored table does not show. It never landed: dropping it gives
+// undo the table it expects.
+bool PlayerMovementHandler::DropUnlandedLastMovement() {
+  const PlayerMovement* last = GetLastMovementToUndo();
+  if (!last || last != &playerMovements_.back() || CanPlayBack(*last)) return false;
+  playerMovements_.pop_back();
+  StoreMovements();
+  return true;
+}
+
 // --- undo ---
 
 void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd) {

@@ -51,6 +51,9 @@ class PlayerMovementHandler : public engine::Component, public IPlayerMovementHa
   Card* GetLastMovedCard() const;
   // The table still holds what the movement left there (guards damaged lists).
   bool CanPlayBack(const PlayerMovement& movement) const;
+  // At a resume: drops the last listed move when the stored table does not show
+  // it (it never landed); true when one was dropped.
+  bool DropUnlandedLastMovement();
 
  private:
   using Action = std::function<void()>;
