@@ -18,7 +18,7 @@ std::string PercentEncode(std::string_view text);
 std::string FormEncode(const FormFields& fields);
 
 // A POST of the fields as a form, with its Content-Type header; the rest of
-// the spec (callbacks, timeouts) is the caller's to fill.
+// the request (callbacks, timeouts) is the caller's to fill.
 HttpRequestSpec FormPost(std::string url, const FormFields& fields);
 
 }  // namespace engine
