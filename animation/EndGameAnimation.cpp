@@ -8,7 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
+#include "game/Card.h"
 #include "game/Deck.h"
 #include "game/Foundation.h"
 #include "game/TableSpots.h"
@@ -24,9 +28,28 @@ std::optional<Celebration> EndGameAnimation::CelebrationNamed(std::string_view n
   return std::nullopt;
 }
 
+void EndGameAnimation::PrepareRandomEndGameAnimation(Deck& deck) {
+  prepared_ = static_cast<Celebration>(engine::Random::Global().Range(0, TOTAL_CELEBRATIONS));
+  PrepareEndGameAnimation(*prepared_, deck);
+}
+
+void EndGameAnimation::PrepareEndGameAnimation(Celebration celebration, const Deck& deck) {
+  // The cascade bounces cards towards the viewer, the explosion throws them past the camera
+  // and the mill's sails sweep them by it: drawn larger than the flat view's detail shows.
+  // The burn's and the figure's cards stay as far as the flat view's.
+  if (celebration == Celebration::BURN || celebration == Celebration::TOLVANA) return;
+  for (const Card* card : deck.GetAllCards()) {
+    for (const engine::SpriteRenderer* side : {card->Face(), card->Back()}) {
+      if (side && side->GetSprite()) side->GetSprite()->GetTexture()->ReadWhole();
+    }
+  }
+}
+
 void EndGameAnimation::StartRandomEndGameAnimation(Deck& deck, TableSpots& tableSpots) {
-  const int index = engine::Random::Global().Range(0, TOTAL_CELEBRATIONS);
-  StartEndGameAnimation(static_cast<Celebration>(index), deck, tableSpots);
+  const Celebration celebration =
+      prepared_ ? *prepared_ : static_cast<Celebration>(engine::Random::Global().Range(0, TOTAL_CELEBRATIONS));
+  prepared_.reset();
+  StartEndGameAnimation(celebration, deck, tableSpots);
 }
 
 void EndGameAnimation::StartEndGameAnimation(Celebration celebration, Deck& deck, TableSpots& tableSpots) {
@@ -97,6 +120,7 @@ void EndGameAnimation::StartEndTolvanaAnimation(glm::vec3 foundationsCenter, std
 
 void EndGameAnimation::Clear() {
   ++clears_;
+  prepared_.reset();
   if (currentAnimationsID_) GetScene().Tweens().KillAll();
   DestroyIfAlive(tolvanaAnimation_);
   DestroyIfAlive(millOfCardsAnimation_);

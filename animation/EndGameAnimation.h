@@ -61,6 +61,12 @@ class EndGameAnimation : public engine::Component, public IEndGameAnimation {
   // "classic", "burn", "explosion", "mill", "figure".
   static std::optional<Celebration> CelebrationNamed(std::string_view name);
 
+  // Draws the celebration the next StartRandomEndGameAnimation plays, and readies it.
+  void PrepareRandomEndGameAnimation(Deck& deck) override;
+  // Readies what the celebration will draw: the ones that bring cards close to the camera
+  // have the cards' pictures read whole ahead, so no frame of theirs waits for a page.
+  static void PrepareEndGameAnimation(Celebration celebration, const Deck& deck);
+  // Plays the prepared celebration, or draws one.
   void StartRandomEndGameAnimation(Deck& deck, TableSpots& tableSpots) override;
   void StartEndGameAnimation(Celebration celebration, Deck& deck, TableSpots& tableSpots);
   void StartEndMatchClassicWindowsAnimation(const std::array<Foundation*, 4>& foundations);
@@ -88,6 +94,8 @@ class EndGameAnimation : public engine::Component, public IEndGameAnimation {
   std::weak_ptr<engine::GameObject> millOfCardsAnimation_;
   std::weak_ptr<engine::GameObject> tolvanaAnimation_;
   std::optional<std::vector<int>> currentAnimationsID_;
+  // Drawn at the win, played by the next start; dropped by Clear.
+  std::optional<Celebration> prepared_;
   // Raised by every Clear.
   std::uint64_t clears_ = 0;
 };

@@ -7,6 +7,9 @@
 // mostly the driver's. Counters (the median over repetitions is the figure):
 // worst_frame_us (update plus render), worst_update_us, worst_render_us,
 // mean_frame_us. The burn borrows its embers from the real effect repository.
+// As in the match, the celebration is prepared at the win and starts once the
+// end-game delay has passed and the end-game screen has arrived; worst_lead_us is
+// the worst frame of that lead.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -25,12 +28,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/Deck.h"
+#include "game/GameHandler.h"
 
 namespace {
 
 using namespace klondike;
 
 constexpr float kFrame = 1.0f / 60.0f;
+// From the win to the celebration's start in the match: the end-game delay, then the
+// end-game screen's arrival (its layered show, 0.45 s), whose end starts the celebration.
+constexpr float kLead = GameHandler::END_GAME_DELAY + 0.45f;
 
 double ThreadSeconds() {
   timespec t{};
@@ -69,6 +76,7 @@ void BM_CelebrationWorstFrame(benchmark::State& state) {
   double worst = 0.0;
   double worstUpdate = 0.0;
   double worstRender = 0.0;
+  double worstLead = 0.0;
   double total = 0.0;
   int frames = 0;
   for (auto _ : state) {
@@ -85,6 +93,14 @@ void BM_CelebrationWorstFrame(benchmark::State& state) {
       renderer->Render();
     }
     glFinish();
+    EndGameAnimation::PrepareEndGameAnimation(celebration, *stage.table.deck);
+    for (int i = 0; i < static_cast<int>(kLead / kFrame); ++i) {
+      const double start = ThreadSeconds();
+      scene->Tick(kFrame);
+      renderer->Render();
+      worstLead = std::max(worstLead, ThreadSeconds() - start);
+      glFinish();
+    }
     stage.endGameAnimation->StartEndGameAnimation(celebration, *stage.table.deck, *stage.table.tableSpots);
     double runWorst = 0.0;
     const int runFrames = static_cast<int>(RunSeconds(celebration) / kFrame);
@@ -112,6 +128,7 @@ void BM_CelebrationWorstFrame(benchmark::State& state) {
   state.counters["worst_frame_us"] = worst * 1e6;
   state.counters["worst_update_us"] = worstUpdate * 1e6;
   state.counters["worst_render_us"] = worstRender * 1e6;
+  state.counters["worst_lead_us"] = worstLead * 1e6;
   state.counters["mean_frame_us"] = frames ? total / frames * 1e6 : 0.0;
   state.counters["frames"] = frames;
   engine::PlayerPrefs::Use(nullptr);

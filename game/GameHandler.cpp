@@ -588,6 +588,8 @@ MatchResults GameHandler::BuildMatchResults() const {
 }
 
 engine::Routine GameHandler::EndRoutine() {
+  // The celebration's pictures get ready while the end-game screen comes.
+  services_.endGameAnimation->PrepareRandomEndGameAnimation(*links_.deck);
   // The last landing's scoring and saving finish meanwhile.
   co_await engine::WaitForSeconds{END_GAME_DELAY};
   IGameScreenView& view = *services_.gameScreenView;

@@ -11,6 +11,9 @@ class TableSpots;
 class IEndGameAnimation {
  public:
   virtual ~IEndGameAnimation() = default;
+  // At the win, ahead of the end-game screen: chooses the celebration and readies what it
+  // will draw, so that its first frames find it ready. The next start plays that choice.
+  virtual void PrepareRandomEndGameAnimation(Deck& deck) = 0;
   virtual void StartRandomEndGameAnimation(Deck& deck, TableSpots& tableSpots) = 0;
   // Stops what still runs and removes what the celebration made.
   virtual void Clear() = 0;

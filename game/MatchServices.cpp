@@ -78,6 +78,7 @@ class NoScoreAnimation : public IGameScoreAnimation {
 
 class NoCelebration : public IEndGameAnimation {
  public:
+  void PrepareRandomEndGameAnimation(Deck&) override {}
   void StartRandomEndGameAnimation(Deck&, TableSpots&) override {}
   void Clear() override {}
 };

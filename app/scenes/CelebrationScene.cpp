@@ -27,6 +27,12 @@ class CelebrationStarter : public engine::Component {
 
  protected:
   void Start() override {
+    // As the match does at its win, ahead of the celebration.
+    if (celebration_) {
+      EndGameAnimation::PrepareEndGameAnimation(*celebration_, *stage_.table.deck);
+    } else {
+      stage_.endGameAnimation->PrepareRandomEndGameAnimation(*stage_.table.deck);
+    }
     Invoke("StartCelebration", kStartAfter, [this] {
       EndGameAnimation& celebrations = *stage_.endGameAnimation;
       if (celebration_) {

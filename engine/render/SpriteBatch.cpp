@@ -314,6 +314,14 @@ void SpriteBatch::Flush() {
     glActiveTexture(GL_TEXTURE0 + i);
     slots_[i]->Bind();
   }
+  // Units this draw leaves free show its first texture rather than whatever an earlier draw
+  // left there: the driver then sees the same kind of texture on every unit, whichever pages
+  // a frame draws, and need not build its shader anew (a software driver compiles a variant
+  // for each new mix, half a millisecond on the drawing thread).
+  for (int i = slotCount_; i < kTextureSlots; ++i) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    slots_[0]->Bind();
+  }
   glActiveTexture(GL_TEXTURE0);
   glDrawElements(GL_TRIANGLES, GLsizei(quadCount * 6), GL_UNSIGNED_INT, nullptr);
   ++drawCalls_;

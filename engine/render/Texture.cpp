@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/resources/PictureDecoder.h"
@@ -17,6 +18,9 @@ int gContextGeneration = 1;
 // The screen height the art is drawn for: at this height a picture may show its every pixel.
 constexpr int kArtHeight = 2220;
 int gScreenHeight = kArtHeight;
+// Half a megabyte of pictures a frame: well under a millisecond of copying on a phone's driver
+// (and on the software one here), so a whole 2048 px page with its copies takes about half a second.
+std::size_t gUploadBytesPerFrame = 512 * 1024;
 
 // Every live texture, and those waiting for an upload. Never destroyed: textures held by
 // other statics (the sprite library's pages, White()) are destroyed at exit after any
@@ -42,6 +46,17 @@ std::size_t BytesOf(int width, int height, int mipLevels) {
 
 }  // namespace
 
+struct Texture::Filling {
+  unsigned name = 0;
+  int context = 0;
+  int leftOut = 0;          // levels of the files the storage starts past
+  bool readyMade = false;   // every level drawn from comes from its file
+  std::vector<DecodedPicture> levels;  // the pixels of each level still to upload, whole first
+  std::size_t level = 0;    // the level going up
+  int row = 0;              // its next row
+  bool Done() const { return level == levels.size(); }
+};
+
 void Texture::NewContext() {
   ++gContextGeneration;
   for (Texture* texture : Live()) texture->ReleaseGpu();
@@ -55,35 +70,41 @@ void Texture::UploadPending() {
   // Pictures to read again (after a lost context) all start decoding before any is waited for.
   for (Texture* texture : pending) {
     if (texture->source_ == Source::Asset && texture->wanted_ && !texture->IsResident() &&
-        texture->decoding_.empty()) {
+        texture->decoding_.empty() && !texture->filling_) {
       texture->StartDecoding();
     }
   }
-  // A decoded picture costs a whole upload: one a frame, and none in the first frame, which
-  // uploads only the pictures it draws (in their Bind).
+  // Decoded pictures share the frame's budget; the first frame uploads only the pictures it
+  // draws (in their Bind).
   static bool firstFrame = true;
-  bool pictureUploaded = firstFrame;
+  std::size_t budget = firstFrame ? 0 : gUploadBytesPerFrame;
   firstFrame = false;
   bool bound = false;
   for (Texture* texture : pending) {
     const bool picture = texture->source_ == Source::Asset && (!texture->IsResident() || texture->upgrading_);
-    if (!texture->ReadyToUpload() || (picture && pictureUploaded)) {
+    if (!texture->ReadyToUpload() || (picture && budget == 0)) {
       Pending().push_back(texture);  // a later frame, or the Bind of a frame that draws it
       continue;
     }
-    pictureUploaded = pictureUploaded || picture;
-    if (texture->upgrading_) {
-      // The whole picture is decoded: it takes the place of the smaller levels.
-      GLuint name = texture->glName_;
-      glDeleteTextures(1, &name);
-      texture->glName_ = 0;
-      texture->upgrading_ = false;
-    }
-    texture->Bind();
     bound = true;
+    if (!picture) {
+      texture->Bind();
+      continue;
+    }
+    if (!texture->filling_) texture->BeginFilling();
+    budget -= std::min(budget, texture->FillRows(budget));
+    if (texture->filling_->Done()) {
+      texture->FinishFilling();
+    } else {
+      Pending().push_back(texture);
+    }
   }
   if (bound) glBindTexture(GL_TEXTURE_2D, 0);
 }
+
+void Texture::SetUploadBytesPerFrame(std::size_t bytes) { gUploadBytesPerFrame = std::max<std::size_t>(bytes, 1); }
+
+std::size_t Texture::UploadBytesPerFrame() { return gUploadBytesPerFrame; }
 
 std::size_t Texture::ResidentBytes() {
   std::size_t bytes = 0;
@@ -128,6 +149,7 @@ std::shared_ptr<Texture> Texture::Streamed(std::string name, int width, int heig
 Texture::~Texture() {
   std::erase(Pending(), this);
   std::erase(Live(), this);
+  DropFilling();
   // The GL name is left to the context's end when no context is current any more;
   // deleting an unknown name is harmless, so try only when one is known.
   if (glName_ != 0 && context_ == gContextGeneration) {
@@ -146,7 +168,9 @@ bool Texture::IsResident() const { return glName_ != 0 && context_ == gContextGe
 
 int Texture::LevelsLeftOut() const {
   if (IsResident() && !upgrading_) return leftOut_;
-  // Not uploaded yet: what the decode under way, or the one its upload would start, leaves out.
+  // Not uploaded yet: what the upload or decode under way, or the one its upload would start,
+  // leaves out.
+  if (filling_) return filling_->leftOut;
   return decoding_.empty() ? LevelsToLeaveOut() : decodingFrom_;
 }
 
@@ -167,8 +191,15 @@ int Texture::LevelsToLeaveOut() const {
 void Texture::NoteTexelsPerPixel(float texels) {
   const int leftOut = LevelsLeftOut();
   if (leftOut == 0 || wholeNeeded_ || texels >= float(1 << leftOut)) return;
+  ReadWhole();
+}
+
+void Texture::ReadWhole() {
+  if (wholeNeeded_ || LevelsLeftOut() == 0) return;
   wholeNeeded_ = true;
+  if (!wanted_ && !IsResident()) return;  // nothing read yet: it is read whole when shown
   if (IsResident()) upgrading_ = true;  // drawn from the smaller levels until the whole is ready
+  DropFilling();
   decoding_.clear();
   StartDecoding();
 }
@@ -187,6 +218,7 @@ void Texture::SetMipmaps(int levels) {
   if (levels == mipLevels_) return;
   mipLevels_ = levels;
   dirty_ = true;
+  DropFilling();
   if (glName_ == 0) return;
   // Its storage was made for the other levels: made again at the next upload.
   if (context_ == gContextGeneration) {
@@ -260,6 +292,13 @@ unsigned Texture::Bind() {
 
 void Texture::Upload() {
   const bool fresh = glName_ == 0;
+  if (fresh && source_ == Source::Asset) {
+    // Drawn now: whatever is not up yet goes up at once.
+    if (!filling_) BeginFilling();
+    FillRows(std::numeric_limits<std::size_t>::max());
+    FinishFilling();
+    return;
+  }
   if (fresh) {
     context_ = gContextGeneration;
     GLuint name = 0;
@@ -268,21 +307,13 @@ void Texture::Upload() {
   }
   glBindTexture(GL_TEXTURE_2D, glName_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  bool readyMade = false;  // smaller copies uploaded from their files
   if (fresh) {
     // Storage of exactly the levels drawn from: a driver left to guess would make a whole
     // chain of halvings for every picture, and make it again once it learns the levels.
-    if (source_ == Source::Asset) {
-      if (decoding_.empty()) StartDecoding();
-      leftOut_ = decodingFrom_;
-    }
-    glTexStorage2D(GL_TEXTURE_2D, mipLevels_ - leftOut_ + 1, GL_RGBA8, width_ >> leftOut_, height_ >> leftOut_);
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels_ + 1, GL_RGBA8, width_, height_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (source_ == Source::Asset) {
-      readyMade = UploadPicture();
-      dirtyTop_ = dirtyBottom_ = 0;
-    } else if (source_ == Source::Kept) {
+    if (source_ == Source::Kept) {
       dirtyTop_ = 0;
       dirtyBottom_ = height_;
     }
@@ -298,51 +329,114 @@ void Texture::Upload() {
                     piece.rgba.data());
   }
   pieces_.clear();
+  // An asset picture's levels are all uploaded; only its filter changed.
+  SetSampling(source_ != Source::Asset);
+  dirty_ = false;
+  dirtyTop_ = dirtyBottom_ = 0;
+}
+
+void Texture::SetSampling(bool generateMipmaps) {
   const GLint filter = linear_ ? GL_LINEAR : GL_NEAREST;
   if (mipLevels_ > leftOut_) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_ - leftOut_);
-    if (!readyMade) glGenerateMipmap(GL_TEXTURE_2D);
+    if (generateMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  dirty_ = false;
-  dirtyTop_ = dirtyBottom_ = 0;
 }
 
-bool Texture::UploadPicture() {
-  // Levels counted from the first one uploaded (leftOut_ levels of the files past the whole).
-  const std::size_t levels = std::size_t(mipLevels_ - leftOut_) + 1;
-  bool readyMade = mipLevels_ > leftOut_ && decoding_.size() >= levels;
-  int width = width_ >> leftOut_, height = height_ >> leftOut_;
+void Texture::BeginFilling() {
+  if (decoding_.empty()) StartDecoding();
+  auto fill = std::make_unique<Filling>();
+  fill->context = gContextGeneration;
+  fill->leftOut = decodingFrom_;
+  // Levels counted from the first one uploaded (leftOut levels of the files past the whole).
+  const std::size_t levels = std::size_t(mipLevels_ - fill->leftOut) + 1;
+  fill->readyMade = levels > 1 && decoding_.size() >= levels;
+  int width = width_ >> fill->leftOut, height = height_ >> fill->leftOut;
   for (std::size_t level = 0; level < decoding_.size(); ++level) {
     DecodedPicture picture = PictureDecoder::Take(std::static_pointer_cast<PictureDecoder::Job>(decoding_[level]));
-    const std::uint8_t* pixels = nullptr;
-    if (picture.ok && picture.width == width && picture.height == height) {
-      pixels = picture.rgba.data();
-    } else {
+    if (!picture.ok || picture.width != width || picture.height != height) {
       // A file that changed or broke since its size was read draws as clear pixels.
-      Log::Warning("Picture ", files_[level + std::size_t(leftOut_)].string(), " could not be decoded again: ",
+      Log::Warning("Picture ", files_[level + std::size_t(fill->leftOut)].string(), " could not be decoded again: ",
                    picture.ok ? "its size changed" : picture.error);
-      readyMade = false;
+      fill->readyMade = false;
+      picture.width = width;
+      picture.height = height;
+      picture.rgba.assign(std::size_t(width) * height * 4, 0);
     }
-    if (level >= levels) continue;  // a copy smaller than the levels drawn from
-    if (pixels && (level == 0 || readyMade)) {
-      glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    } else if (level == 0) {
-      const std::vector<std::uint8_t> clear(std::size_t(width) * height * 4, 0);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    }
+    if (level < levels) fill->levels.push_back(std::move(picture));  // past that, a copy smaller than drawn
     width = std::max(1, width / 2);
     height = std::max(1, height / 2);
   }
   decoding_.clear();
-  return readyMade;
+  if (!fill->readyMade) fill->levels.resize(1);  // the smaller levels are made from the whole
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  fill->name = name;
+  glBindTexture(GL_TEXTURE_2D, name);
+  // Storage of exactly the levels drawn from: a driver left to guess would make a whole
+  // chain of halvings for every picture, and make it again once it learns the levels.
+  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels), GL_RGBA8, width_ >> fill->leftOut, height_ >> fill->leftOut);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  filling_ = std::move(fill);
+}
+
+std::size_t Texture::FillRows(std::size_t budget) {
+  Filling& fill = *filling_;
+  glBindTexture(GL_TEXTURE_2D, fill.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  std::size_t sent = 0;
+  while (!fill.Done() && (sent == 0 || sent < budget)) {
+    DecodedPicture& level = fill.levels[fill.level];
+    const std::size_t rowBytes = std::size_t(level.width) * 4;
+    const std::size_t affordable = std::max<std::size_t>(1, (budget - std::min(budget, sent)) / rowBytes);
+    const int rows = int(std::min<std::size_t>(std::size_t(level.height - fill.row), affordable));
+    glTexSubImage2D(GL_TEXTURE_2D, GLint(fill.level), 0, fill.row, level.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &level.rgba[std::size_t(fill.row) * rowBytes]);
+    sent += std::size_t(rows) * rowBytes;
+    fill.row += rows;
+    if (fill.row == level.height) {
+      std::vector<std::uint8_t>().swap(level.rgba);  // this level's pixels now live only on the GPU
+      ++fill.level;
+      fill.row = 0;
+    }
+  }
+  return sent;
+}
+
+void Texture::FinishFilling() {
+  std::unique_ptr<Filling> fill = std::move(filling_);
+  // The picture is whole on the GPU: it takes the place of any smaller levels drawn so far.
+  if (glName_ != 0 && context_ == gContextGeneration) {
+    GLuint old = glName_;
+    glDeleteTextures(1, &old);
+  }
+  glName_ = fill->name;
+  context_ = fill->context;
+  leftOut_ = fill->leftOut;
+  upgrading_ = false;
+  glBindTexture(GL_TEXTURE_2D, glName_);
+  SetSampling(!fill->readyMade);
+  dirty_ = false;
+  dirtyTop_ = dirtyBottom_ = 0;
+}
+
+void Texture::DropFilling() {
+  if (!filling_) return;
+  if (filling_->context == gContextGeneration) {
+    GLuint name = filling_->name;
+    glDeleteTextures(1, &name);
+  }
+  filling_.reset();
 }
 
 void Texture::ReleaseGpu() {
   glName_ = 0;
+  filling_.reset();  // its storage went with the context; the picture is read again
   upgrading_ = false;  // a whole decode under way is simply uploaded when ready
   dirty_ = true;
   dirtyTop_ = 0;

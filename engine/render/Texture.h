@@ -72,7 +72,14 @@ class Texture {
   // Uploads every texture whose pixels changed or finished decoding, so that no upload falls
   // between the draws of a frame (which would make the driver wait for the draws before it).
   // A decode still running is left for a later frame, or for the Bind of a frame that draws it.
+  // Decoded pictures go up in bands of rows, at most UploadBytesPerFrame a frame (none in the
+  // first frame), into storage of their own: a page shown ahead of its first draw, or read
+  // whole while its smaller levels are drawn, never costs one frame its whole upload. Until
+  // the last band is up, the smaller levels keep being drawn; a draw that needs a page not
+  // uploaded at all takes the rest of it at once.
   static void UploadPending();
+  static void SetUploadBytesPerFrame(std::size_t bytes);
+  static std::size_t UploadBytesPerFrame();
   // GPU bytes of every resident texture (mipmaps included), for tests and benchmarks.
   static std::size_t ResidentBytes();
 
@@ -88,9 +95,15 @@ class Texture {
   // measure for choosing a level). Finer than the levels uploaded can show: the picture is
   // read again whole, and drawn from the smaller levels until that is uploaded.
   void NoteTexelsPerPixel(float texels);
+  // The picture is about to be drawn finer than its smaller levels show (a close-up coming):
+  // it is read whole now, on a worker, and goes up in bands while the smaller levels are
+  // drawn, so the draw that needs it does not wait for it. A picture only held is read whole
+  // once shown.
+  void ReadWhole();
 
  private:
   enum class Source { Kept, Asset, Streamed };
+  struct Filling;
   struct Piece {
     int x, y, width, height;
     std::vector<std::uint8_t> rgba;
@@ -101,8 +114,15 @@ class Texture {
   int LevelsToLeaveOut() const;
   void StartDecoding();
   void Upload();
-  // Uploads an asset picture's decoded files; true when its smaller copies came ready-made.
-  bool UploadPicture();
+  // An asset picture's upload: its decoded files (waited for) into new storage, band by band;
+  // once filled, that storage takes the place of any drawn before.
+  void BeginFilling();
+  // Uploads rows of the filling picture, at least one, until about budget bytes; the bytes sent.
+  std::size_t FillRows(std::size_t budget);
+  void FinishFilling();
+  // Forgets a picture half uploaded (deleting its storage when its context is still current).
+  void DropFilling();
+  void SetSampling(bool generateMipmaps);
   void MarkPending();
 
   std::string name_;
@@ -113,6 +133,7 @@ class Texture {
   std::vector<std::filesystem::path> files_;     // an asset picture's file, then its smaller copies
   std::vector<std::shared_ptr<void>> decoding_;  // their PictureDecoder jobs while decoding
   std::vector<Piece> pieces_;        // streamed writes waiting for their upload
+  std::unique_ptr<Filling> filling_;  // an asset picture going up band by band
   unsigned glName_ = 0;
   int context_ = 0;  // the context generation glName_ belongs to
   bool dirty_ = true;

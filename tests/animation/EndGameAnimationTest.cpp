@@ -64,6 +64,34 @@ TEST(EndGameAnimationChoice, DrawsTheCelebrationFromTheSharedGenerator) {
   }
 }
 
+TEST(EndGameAnimationChoice, TheChoicePreparedAtTheWinIsTheOnePlayedUnlessClearCameBetween) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 5u, 8u}) {
+    CelebrationTable t;
+    t.LayWonTable();
+    engine::Random::Global().InitState(seed);
+    t.endGame->PrepareRandomEndGameAnimation(*t.deck);
+    // The end-game screen's sounds draw from the same generator before the celebration starts.
+    for (int i = 0; i < 3; ++i) engine::Random::Global().Range(0, 100);
+    t.endGame->StartRandomEndGameAnimation(*t.deck, *t.spots);
+    t.RunFor(0.3f);
+    EXPECT_EQ(CelebrationShown(t), engine::Random(seed).Range(0, EndGameAnimation::TOTAL_CELEBRATIONS))
+        << "seed " << seed;
+  }
+  // Left before it started: the next match's celebration is drawn when it starts.
+  ASSERT_NE(engine::Random(1).Range(0, EndGameAnimation::TOTAL_CELEBRATIONS),
+            engine::Random(4).Range(0, EndGameAnimation::TOTAL_CELEBRATIONS));
+  CelebrationTable t;
+  t.LayWonTable();
+  engine::Random::Global().InitState(1);
+  t.endGame->PrepareRandomEndGameAnimation(*t.deck);
+  t.ClearTable();
+  t.LayWonTable();
+  engine::Random::Global().InitState(4);
+  t.endGame->StartRandomEndGameAnimation(*t.deck, *t.spots);
+  t.RunFor(0.3f);
+  EXPECT_EQ(CelebrationShown(t), engine::Random(4).Range(0, EndGameAnimation::TOTAL_CELEBRATIONS));
+}
+
 TEST(EndGameAnimationChoice, OnlyTheClassicCascadeLeavesTheCameraWhereItWas) {
   for (int index = 0; index < EndGameAnimation::TOTAL_CELEBRATIONS; ++index) {
     CelebrationTable t;

@@ -233,6 +233,45 @@ TEST_F(RenderSpriteLevelsTest, ASmallPictureDrawsFromItsSmallestCopyAndIsReadWho
   EXPECT_EQ(Drawn(), kLevels[2]);
 }
 
+TEST_F(RenderSpriteLevelsTest, AWholePictureLargerThanAFramesBudgetGoesUpInBandsWhileTheCopyIsDrawn) {
+  const std::size_t budget = Texture::UploadBytesPerFrame();
+  // A quarter of the whole level a frame: the whole picture and its two copies take six frames.
+  Texture::SetUploadBytesPerFrame(64 * 16 * 4);
+  SpritePtr square = SpriteLibrary::Load("Levels/Square");
+  ASSERT_TRUE(square);
+  SpriteRenderer& renderer = AddSprite("Square", square, {0.0f, 0.0f, 0.0f});
+  RenderFrame();
+  ASSERT_EQ(Drawn(), kLevels[2]);
+  renderer.GetTransform().SetLocalScale({8.0f, 8.0f, 1.0f});
+  RenderFrame();  // finds it drawn finer: the whole picture is asked for
+  int framesFromTheCopy = 0;
+  for (int frame = 0; frame < 10 && Drawn() != kLevels[0]; ++frame) {
+    EXPECT_EQ(Drawn(), kLevels[2]) << "the copy stays drawn until every band is up, frame " << frame;
+    ++framesFromTheCopy;
+    RenderFrame();
+  }
+  EXPECT_EQ(Drawn(), kLevels[0]);
+  EXPECT_EQ(framesFromTheCopy, 6) << "four bands of the whole level, one for each copy";
+  EXPECT_EQ(square->GetTexture()->LevelsLeftOut(), 0);
+  Texture::SetUploadBytesPerFrame(budget);
+}
+
+TEST_F(RenderSpriteLevelsTest, APictureReadWholeAheadIsDrawnWholeInItsFirstLargerFrame) {
+  SpritePtr square = SpriteLibrary::Load("Levels/Square");
+  ASSERT_TRUE(square);
+  SpriteRenderer& renderer = AddSprite("Square", square, {0.0f, 0.0f, 0.0f});
+  RenderFrame();
+  ASSERT_EQ(square->GetTexture()->LevelsLeftOut(), 2);
+  // A close-up is coming: read whole now, while it is still drawn small.
+  square->GetTexture()->ReadWhole();
+  RenderFrame();
+  EXPECT_EQ(Drawn(), kLevels[2]) << "small, it draws from the smallest level of either";
+  EXPECT_EQ(square->GetTexture()->LevelsLeftOut(), 0);
+  renderer.GetTransform().SetLocalScale({8.0f, 8.0f, 1.0f});
+  RenderFrame();
+  EXPECT_EQ(Drawn(), kLevels[0]) << "no frame of the close-up draws from the copy";
+}
+
 TEST_F(RenderSpriteLevelsTest, APictureFirstDrawnLargeIsReadWholeForItsFirstFrame) {
   SpritePtr square = SpriteLibrary::Load("Levels/Square");
   ASSERT_TRUE(square);

@@ -597,6 +597,7 @@ TEST_F(EndRoutineTest, TheResultsBonusAndNewRecordOfAWonMatch) {
     EXPECT_EQ(StatsHandler::GetStats().BestGameScore, std::max(c.bestBefore, 300 + c.bonus)) << what;
     EXPECT_EQ(d().rating.counted, 1) << what;
     EXPECT_EQ(d().rating.askedOver, (std::vector<ScreenID>{ScreenID::GAME})) << what;
+    EXPECT_EQ(d().celebration.prepared, 1) << what << ": at the win, ahead of the end-game screen";
     EXPECT_EQ(d().celebration.started, 1) << what;
     EXPECT_EQ(d().view.bottomPanel, false) << what;
     EXPECT_FALSE(timer().IsTimerRunning()) << what;

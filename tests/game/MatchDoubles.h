@@ -111,7 +111,8 @@ struct RecordingBalloon : IGameScoreAnimation {
 };
 
 struct RecordingCelebration : IEndGameAnimation {
-  int started = 0;
+  int prepared = 0, started = 0;
+  void PrepareRandomEndGameAnimation(Deck&) override { ++prepared; }
   void StartRandomEndGameAnimation(Deck&, TableSpots&) override { ++started; }
   void Clear() override {}
 };
