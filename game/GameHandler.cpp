@@ -504,11 +504,11 @@ void GameHandler::UseUndo(Action onComplete) {
   IInputSwitches* switches = services_.inputSwitches;
   switches->DisableUIInput();
   switches->DisableCardInput();
-  // Listed before the undo runs: an undo that ends at once saves the list with it.
-  playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::UNDO));
   auto self = WeakSelf<GameHandler>();
   playerMovementHandler_->UndoMovement([self, switches, end = std::move(onComplete)] {
     if (auto handler = self.lock()) {
+      // Listed as it lands, and committed with the table it leaves.
+      handler->playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::UNDO));
       handler->SaveGame();
       handler->services_.gameScreenView->UpdateMovementsText(handler->links_.gameScoreHandler->GetCurrentMovements());
     }

@@ -172,7 +172,13 @@ void PlayerMovementHandler::UndoMovement(std::function<void()> undoAnimationEnd)
   const std::size_t index = static_cast<std::size_t>(last - playerMovements_.data());
   const PlayerMovement movement = *last;
   playerMovements_.erase(playerMovements_.begin() + static_cast<std::ptrdiff_t>(index));
-  StoreMovements();
+  // Stored as the undo lands: a match put away while the cards fly back keeps,
+  // in the store, the list that fits its stored table (the one before the undo).
+  auto self = WeakSelf<PlayerMovementHandler>();
+  undoAnimationEnd = [self, end = std::move(undoAnimationEnd)] {
+    if (auto handler = self.lock()) handler->StoreMovements();
+    if (end) end();
+  };
 
   if (!CanPlayBack(movement)) {
     engine::Log::Warning("PlayerMovementHandler: the table no longer holds what movement ",
