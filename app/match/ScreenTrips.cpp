@@ -428,7 +428,7 @@ ScreenTrips::Step ScreenTrips::Tap(ScreenID screen, std::string name) const {
 
 ScreenTrips::Step ScreenTrips::TapPopup(bool positive) const {
   const char* button = positive ? klondike::PopupLayoutBuilder::POSITIVE_BUTTON : klondike::PopupLayoutBuilder::NEGATIVE_BUTTON;
-  Step step{.kind = Step::Kind::TAP, .what = std::string("the popup's ") + (positive ? "yes" : "no")};
+  Step step{.kind = Step::Kind::TAP, .what = std::string("the popup's ") + (positive ? "yes" : "no"), .onPopup = true};
   step.target = [this, button]() -> engine::GameObject* {
     const auto popup = ui_.root->Popups().GetCurrentPopup();
     if (!popup || !popup->IsVisible()) return nullptr;
@@ -493,9 +493,20 @@ engine::Routine ScreenTrips::RunSteps() {
       co_await engine::NextFrame{};
       engine::Input::QueueKey(engine::Key::Escape, false);
       co_await engine::NextFrame{};
+    } else if (!step_.onPopup && PopupShown() && !ConfigOpen()) {
+      // A popup in the way, over the main or the game screen: the back key closes it, then the press again.
+      steps_.push_front(std::move(step_));
+      Then({Back(), Until("the popup gone", [this] { return !PopupShown(); })});
     } else {
       waitedFor_ = nullptr;
-      co_await engine::WaitUntil{[this] { return Settled(step_.target()) || TooLong() || stillFor_ < -kHiddenBeforeScrolling; }};
+      co_await engine::WaitUntil{[this] {
+        return Settled(step_.target()) || TooLong() || stillFor_ < -kHiddenBeforeScrolling ||
+               (!step_.onPopup && PopupShown() && !ConfigOpen());
+      }};
+      if (!step_.onPopup && PopupShown() && !ConfigOpen()) {
+        steps_.push_front(std::move(step_));
+        continue;
+      }
       while (stillFor_ < -kHiddenBeforeScrolling && !TooLong()) {
         // Hidden in the settings' scrolling list: the list is dragged towards it.
         scrollFrom_ = glm::vec2(-1.0f);

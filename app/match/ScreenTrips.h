@@ -96,6 +96,9 @@ class ScreenTrips : public engine::Component {
     Kind kind = Kind::DO;
     std::string what;
     std::function<engine::GameObject*()> target;  // TAP
+    // TAP: a button of the popup shown; for any other, a popup that comes up
+    // meanwhile (the rating prompt over the main screen) is closed first.
+    bool onPopup = false;
     std::function<bool()> condition;              // UNTIL
     std::function<void()> action;                 // DO
   };
