@@ -112,6 +112,8 @@ std::optional<glm::vec2> PressPoint(engine::GameObject& target) {
     engine::GameObject* top = OnScreen(point) ? events->Raycast(point) : nullptr;
     return top && top->GetTransform().IsChildOf(target.GetTransform());
   };
+  const glm::vec2 middle = (low + high) * 0.5f;
+  if (reaches(middle)) return middle;
   std::optional<glm::vec2> best;
   float bestDistance = 0.0f;
   constexpr int kSteps = 8;
@@ -228,12 +230,12 @@ void ScreenTrips::TakeTrip(Trip trip) {
         steps.push_back(TapPopup(false));
         steps.push_back(Until("the question gone", [this] { return !PopupShown(); }));
       }
-      append(CloseMenu());
+      append(CloseMenu(true));
       break;
     case Trip::SETTINGS:
       append(OpenMenu());
       append(ChangeSettings(random_->Range(1, 4), true));
-      append(CloseMenu());
+      append(CloseMenu(true));
       break;
     case Trip::LEAVE_AND_CONTINUE:
     case Trip::LEAVE_FOR_A_NEW_MATCH: {
@@ -286,14 +288,12 @@ std::vector<ScreenTrips::Step> ScreenTrips::OpenMenu() const {
   return {Tap(ScreenID::GAME, "MenuButton"), Until("the menu open", [this] { return ConfigOpen(); })};
 }
 
-std::vector<ScreenTrips::Step> ScreenTrips::CloseMenu() {
+std::vector<ScreenTrips::Step> ScreenTrips::CloseMenu(bool overTheMatch) {
   std::vector<Step> steps;
   // Its close button, or the back key.
   steps.push_back(random_->Range(0, 2) == 0 ? Tap(ScreenID::CONFIG, "CloseButton") : Back());
   steps.push_back(Until("the menu closed", [this] { return !ConfigOpen(); }));
-  if (ui_.root->Navigator().CurrentScreen() == ScreenID::GAME) {
-    steps.push_back(Until("the match at rest on the table", [this] { return MatchAtRest(); }));
-  }
+  if (overTheMatch) steps.push_back(Until("the match at rest on the table", [this] { return MatchAtRest(); }));
   return steps;
 }
 
@@ -382,7 +382,7 @@ std::vector<ScreenTrips::Step> ScreenTrips::OnTheMainScreen() {
     steps.push_back(Until("the settings open", [this] { return ConfigOpen(); }));
     // Over the main screen the settings show no themes.
     for (Step& step : ChangeSettings(1, false)) steps.push_back(std::move(step));
-    for (Step& step : CloseMenu()) steps.push_back(std::move(step));
+    for (Step& step : CloseMenu(false)) steps.push_back(std::move(step));
   }
   steps.push_back(Do("the main screen's choices checked", [this] {
     if (chosenDrawCount_ && static_cast<int>(klondike::Preferences::GetSavedDrawMode()) != *chosenDrawCount_) {

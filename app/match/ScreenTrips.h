@@ -123,7 +123,8 @@ class ScreenTrips : public engine::Component {
   // --- trips ---
   Trip ChooseTrip();
   std::vector<Step> OpenMenu() const;
-  std::vector<Step> CloseMenu();
+  // Over the match the table is waited for once the menu has closed.
+  std::vector<Step> CloseMenu(bool overTheMatch);
   std::vector<Step> ChangeSettings(int changes, bool themesShown);
   std::vector<Step> Leave();
   std::vector<Step> OnTheMainScreen();
