@@ -304,7 +304,7 @@ std::vector<ScreenTrips::Step> ScreenTrips::ChangeSettings(int changes, bool the
     if (pick < static_cast<int>(kSwitches.size())) {
       const Switch change = kSwitches[static_cast<std::size_t>(pick)];
       auto before = std::make_shared<bool>(false);
-      steps.push_back(Do("the switch read", [this, change, before] {
+      steps.push_back(Do("the switch read", [change, before] {
         *before = klondike::ConfigurationPreferences().GetConfiguration().*change.field;
       }));
       steps.push_back(Tap(ScreenID::CONFIG, change.name));
