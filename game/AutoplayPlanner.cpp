@@ -68,7 +68,10 @@ AutoplayAction AutoplayPlanner::FollowLine() {
   TableSpot* origin = LiveTableConverter::SpotOf(spots, move.from);
   TableSpot* destination = LiveTableConverter::SpotOf(spots, move.to);
   Card* card = table_.deck->FindCardByName(move.card.ToString());
-  if (!card || card->GetTableSpot() != origin) {
+  // A move the line counted on may not have been played (a tool used in its
+  // place, an undo): a move the table would refuse leaves the line too.
+  if (!card || card->GetTableSpot() != origin ||
+      !CardMoveValidator().IsValidMove(*card, destination, PlayerMovementType::DRAG_AND_DROP)) {
     engine::Log::Warning("AutoplayPlanner: the table left the solver's line at ", move.ToString());
     following_ = false;
     return Choose();
