@@ -69,17 +69,14 @@ void ScriptedPlayer::Start() {
 }
 
 AutoplayAction ScriptedPlayer::Choose() {
-  static constexpr Kind kTools[] = {Kind::TIP, Kind::UNDO, Kind::MAGIC_WAND};
-  // Drawn before the planner is asked: the planner counts the move it hands
-  // out as made, and a move of the solver's line left out for a tool broke
-  // the line's later moves.
-  if (random_ && random_->Range(0, RANDOM_TOOL_ONE_IN) == 0) return {.kind = kTools[random_->Range(0, 3)]};
   AutoplayAction action = planner_->Next();
-  // Declining an offered auto-complete changes nothing the planner counts.
-  if (random_ && action.kind == Kind::AUTO_COMPLETE && random_->Range(0, 3) == 0) {
-    return {.kind = kTools[random_->Range(0, 3)]};
-  }
-  return action;
+  if (!random_ || action.kind == Kind::GIVE_UP || action.kind == Kind::WAIT) return action;
+  const bool declineAutoComplete = action.kind == Kind::AUTO_COMPLETE && random_->Range(0, 3) == 0;
+  if (!declineAutoComplete && random_->Range(0, RANDOM_TOOL_ONE_IN) != 0) return action;
+  static constexpr Kind kTools[] = {Kind::TIP, Kind::UNDO, Kind::MAGIC_WAND};
+  // The planner's choice is dropped, and an undo or the wand changes the table under its line.
+  planner_->Replan();
+  return {.kind = kTools[random_->Range(0, 3)]};
 }
 
 engine::Routine ScriptedPlayer::Play() {

@@ -8,7 +8,6 @@
 
 #include "game/AutoplayPlanner.h"
 #include "game/CardMoveValidator.h"
-#include "game/Solutioner.h"
 #include "game/solver/KlondikeSolver.h"
 #include "game/solver/SeedDeal.h"
 #include "tests/game/TableFixture.h"
@@ -18,8 +17,6 @@ namespace {
 
 struct Outcome {
   bool won = false;
-  // Moves and taps handed out that the table would refuse.
-  int refusedMoves = 0;
   bool followedLine = false;
   int actions = 0;
   int tips = 0;
@@ -27,9 +24,9 @@ struct Outcome {
   int undos = 0;
 };
 
-// skipMove: the move of that number (from 1) is handed out but never played,
-// as when a player does something else instead.
-Outcome PlayWholeMatch(int seed, DrawMode mode, int skipMove = 0) {
+// With a player's own undo every so often: every tenth action the planner
+// chooses is dropped for an undo, as the scripted player's random tools do.
+Outcome PlayWholeMatch(int seed, DrawMode mode, bool undoEveryTenthAction = false) {
   TableFixture t(mode);
   GameHandler& handler = *t.gameHandler;
   t.table.gameHandlerObject->SetActive(true);
@@ -51,18 +48,18 @@ Outcome PlayWholeMatch(int seed, DrawMode mode, int skipMove = 0) {
       outcome.actions = planner.ActionsChosen();
       return outcome;
     }
+    if (undoEveryTenthAction && planner.ActionsChosen() % 10 == 0) {
+      planner.Replan();
+      AutoplayPlanner::PlayDirectly({.kind = Kind::UNDO}, t.table);
+      continue;
+    }
+    if (action.kind == Kind::MOVE) {
+      EXPECT_TRUE(CardMoveValidator().IsValidMove(*action.card, action.destination, PlayerMovementType::DRAG_AND_DROP))
+          << action.card->ToString() << " to " << action.destination->Owner().Name();
+    }
     outcome.tips += action.kind == Kind::TIP;
     outcome.wands += action.kind == Kind::MAGIC_WAND;
     outcome.undos += action.kind == Kind::UNDO;
-    if (action.kind == Kind::MOVE || action.kind == Kind::TAP) {
-      const bool accepted =
-          action.kind == Kind::MOVE
-              ? CardMoveValidator().IsValidMove(*action.card, action.destination, PlayerMovementType::DRAG_AND_DROP)
-              : t.table.solutioner->FindValidMove(*action.card, PlayerMovementType::SINGLE_TAP) != nullptr;
-      outcome.refusedMoves += !accepted;
-      // A refused move is not played, as the table would not take it.
-      if (!accepted || --skipMove == 0) continue;
-    }
     AutoplayPlanner::PlayDirectly(action, t.table);
   }
   t.RunFor(1.0f);
@@ -103,15 +100,12 @@ TEST(AutoplayPlannerTest, EveryDealProvedWinnableIsWon) {
   EXPECT_GT(proved, 40);
 }
 
-// A move of the line left out (the scripted player used a tool instead): the
-// line's later moves may need it, and the planner must not hand out a move
-// the table refuses; it goes on from what the table shows.
-TEST(AutoplayPlannerTest, AMoveOfTheLineLeftOutNeverLeadsToAMoveTheTableRefuses) {
-  for (int skip : {1, 2, 3}) {
-    for (DrawMode mode : {DrawMode::ONE, DrawMode::THREE}) {
-      const Outcome outcome = PlayWholeMatch(10, mode, skip);
-      EXPECT_EQ(outcome.refusedMoves, 0) << "move " << skip << " left out, " << (mode == DrawMode::ONE ? "draw one" : "draw three");
-    }
+// The line is read again from the table the undo left, so the deal is still won.
+TEST(AutoplayPlannerTest, APlayersOwnUndoInTheMiddleOfTheLineIsPlannedAround) {
+  for (DrawMode mode : {DrawMode::ONE, DrawMode::THREE}) {
+    const Outcome outcome = PlayWholeMatch(10, mode, true);
+    EXPECT_TRUE(outcome.won) << (mode == DrawMode::ONE ? "draw one" : "draw three");
+    EXPECT_TRUE(outcome.followedLine);
   }
 }
 
