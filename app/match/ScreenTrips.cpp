@@ -45,6 +45,9 @@ constexpr auto kPressInterval = klondike::InputChecker::MINIMUM_UI_INPUT_INTERVA
 // A control hidden under another part of a scrolling list this long is scrolled to.
 constexpr float kHiddenBeforeScrolling = 0.5f;
 constexpr int kScrollFrames = 8;
+// How often the back key is pressed for a question that does not come, and how long each waits.
+constexpr int kBackPresses = 4;
+constexpr float kMomentSeconds = 1.5f;
 
 // The switches of the settings and what each changes in the stored record.
 struct Switch {
@@ -164,10 +167,19 @@ void ScreenTrips::GoToTable() {
 
 void ScreenTrips::PressTool(Kind tool) {
   std::vector<Step> steps;
+  const auto toolButton = [this, &steps](const char* name) {
+    engine::GameObject* button = Find(ScreenObject(ScreenID::GAME), name);
+    if (button && button->ActiveInHierarchy()) {
+      steps.push_back(Tap(ScreenID::GAME, name));
+    } else {
+      // The auto-complete button stands in the tools' place once its offer was declined.
+      engine::Log::Info("autoplay: screens: no ", name, " to press");
+    }
+  };
   switch (tool) {
-    case Kind::TIP: steps.push_back(Tap(ScreenID::GAME, "TipButton")); break;
-    case Kind::MAGIC_WAND: steps.push_back(Tap(ScreenID::GAME, "MagicWandButton")); break;
-    case Kind::UNDO: steps.push_back(Tap(ScreenID::GAME, "UndoButton")); break;
+    case Kind::TIP: toolButton("TipButton"); break;
+    case Kind::MAGIC_WAND: toolButton("MagicWandButton"); break;
+    case Kind::UNDO: toolButton("UndoButton"); break;
     case Kind::AUTO_COMPLETE: {
       const auto popup = ui_.root->Popups().GetCurrentPopup();
       engine::GameObject* button = Find(ScreenObject(ScreenID::GAME), "AutoCompleteButton");
@@ -345,7 +357,12 @@ std::vector<ScreenTrips::Step> ScreenTrips::ChangeSettings(int changes, bool the
 std::vector<ScreenTrips::Step> ScreenTrips::Leave() {
   std::vector<Step> steps;
   if (random_->Range(0, 2) == 0) {
-    steps.push_back(Back());
+    // Pressed again, as a player would, when the question does not come (the gate took the press).
+    for (int press = 0; press < kBackPresses; ++press) {
+      steps.push_back(Do("the back key, unless the question is up", [this] {
+        if (!PopupShown()) Then({Back(), WaitAMoment("the question to leave", [this] { return PopupShown(); })});
+      }));
+    }
   } else {
     for (Step& step : OpenMenu()) steps.push_back(std::move(step));
     steps.push_back(Tap(ScreenID::CONFIG, "ExitButton"));
@@ -441,6 +458,17 @@ ScreenTrips::Step ScreenTrips::Back() { return {.kind = Step::Kind::BACK, .what 
 
 ScreenTrips::Step ScreenTrips::Until(std::string what, std::function<bool()> condition) {
   return {.kind = Step::Kind::UNTIL, .what = std::move(what), .condition = std::move(condition)};
+}
+
+ScreenTrips::Step ScreenTrips::WaitAMoment(std::string what, std::function<bool()> condition) const {
+  auto until = std::make_shared<float>(-1.0f);
+  Step step{.kind = Step::Kind::UNTIL, .what = std::move(what)};
+  step.condition = [this, until, condition = std::move(condition)] {
+    const float now = GetScene().GetTime().UnscaledTime();
+    if (*until < 0.0f) *until = now + kMomentSeconds;
+    return condition() || now >= *until;
+  };
+  return step;
 }
 
 ScreenTrips::Step ScreenTrips::Do(std::string what, std::function<void()> action) {

@@ -108,6 +108,8 @@ class ScreenTrips : public engine::Component {
   Step TapPopup(bool positive) const;
   static Step Back();
   static Step Until(std::string what, std::function<bool()> condition);
+  // Until the condition holds or a moment has passed, whichever comes first.
+  Step WaitAMoment(std::string what, std::function<bool()> condition) const;
   static Step Do(std::string what, std::function<void()> action);
   // Puts steps in front of the ones still to run, in their order.
   void Then(std::vector<Step> steps);
