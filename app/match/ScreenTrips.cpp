@@ -24,6 +24,7 @@
 #include "screens/ScreenRoot.h"
 #include "screens/controls/CustomToggle.h"
 #include "screens/game/GameScreenEvents.h"
+#include "screens/popups/AbandonGamePopup.h"
 #include "screens/popups/AutoCompletePopup.h"
 #include "screens/popups/BasePopup.h"
 #include "screens/popups/LostTablePopup.h"
@@ -360,14 +361,14 @@ std::vector<ScreenTrips::Step> ScreenTrips::Leave() {
     // Pressed again, as a player would, when the question does not come (the gate took the press).
     for (int press = 0; press < kBackPresses; ++press) {
       steps.push_back(Do("the back key, unless the question is up", [this] {
-        if (!PopupShown()) Then({Back(), WaitAMoment("the question to leave", [this] { return PopupShown(); })});
+        if (!LeaveAsked()) Then({Back(), WaitAMoment("the question to leave", [this] { return LeaveAsked(); })});
       }));
     }
   } else {
     for (Step& step : OpenMenu()) steps.push_back(std::move(step));
     steps.push_back(Tap(ScreenID::CONFIG, "ExitButton"));
   }
-  steps.push_back(Until("the question to leave", [this] { return PopupShown(); }));
+  steps.push_back(Until("the question to leave", [this] { return LeaveAsked(); }));
   steps.push_back(TapPopup(true));
   steps.push_back(Until("the main screen", [this] { return OnMainScreen(); }));
   return steps;
@@ -639,6 +640,11 @@ bool ScreenTrips::OnMainScreen() const {
 bool ScreenTrips::MatchAtRest() const {
   return ui_.root->Navigator().CurrentScreen() == ScreenID::GAME && !ConfigOpen() &&
          ScriptedPlayer::TableAtRest(table_);
+}
+
+bool ScreenTrips::LeaveAsked() const {
+  const auto popup = ui_.root->Popups().GetCurrentPopup();
+  return PopupShown() && dynamic_cast<klondike::AbandonGamePopup*>(popup.get());
 }
 
 bool ScreenTrips::SavedGameAsked() const {

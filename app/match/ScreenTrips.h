@@ -141,6 +141,7 @@ class ScreenTrips : public engine::Component {
   bool OnMainScreen() const;
   bool MatchAtRest() const;
   bool SavedGameAsked() const;
+  bool LeaveAsked() const;
 
   klondike::Interface ui_;
   klondike::Table table_;

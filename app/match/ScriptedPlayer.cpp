@@ -199,7 +199,8 @@ engine::Routine ScriptedPlayer::Play() {
     const auto [listed, counted] = Fingerprint();
     engine::Log::Info("autoplay: at rest after ", counted, " movements, ", listed, " listed");
     if (settings_.checkTable && ReportBrokenTable()) co_return;
-    if (screens && screens->TripDue() && !table_.tableSpots->AreFoundationsComplete()) {
+    // Not while a popup the match raised is up: it is answered first, at the next turn.
+    if (screens && screens->TripDue() && !screens->PopupShown() && !table_.tableSpots->AreFoundationsComplete()) {
       const klondike::SavedGame before = Shown();
       const std::string beforeList = MovementListText();
       screens->TakeTrip();
