@@ -30,6 +30,9 @@ struct GameOptions {
   bool fast = false;
   // The scripted player also uses tools at random from this seed (--autoplay-random-tools).
   std::optional<std::uint32_t> randomToolsSeed;
+  // In the screens scene the scripted player also takes random trips away
+  // from the table between moves, from this seed (--autoplay-screen-trips).
+  std::optional<std::uint32_t> screenTripsSeed;
   // The scripted player checks the table after every action (--check-table);
   // a broken one ends the process with status 4.
   bool checkTable = false;

@@ -4,7 +4,7 @@
 //   klondike [--headless [--fast]] [--screenshot FILE --at SECONDS] [--size WxH] [--fullscreen]
 //            [--data-dir DIR] [--language NAME] [--input-script FILE] [--frame-times FILE]
 //            [--draw 1|3] [--vegas on|off] [--autoplay-speed X] [--autoplay-random-tools SEED]
-//            [--check-table] [--random-seed N] [scene option]
+//            [--autoplay-screen-trips SEED] [--check-table] [--random-seed N] [scene option]
 #include <SDL.h>
 
 #include <cstdint>
@@ -41,8 +41,10 @@ void PrintUsage() {
       "  --vegas on|off        Vegas scoring in the next new match\n"
       "  --autoplay-speed X    the scripted player plays X times as fast as a person (default 1)\n"
       "  --autoplay-random-tools SEED  the scripted player also uses tools at random (soaks)\n"
-      "  --check-table         the scripted player checks the table and the store after every action;\n"
-      "                        a broken table exits with status 4\n"
+      "  --autoplay-screen-trips SEED  with --screens-autoplay: the scripted player also leaves the table\n"
+      "                        at random between moves (menu, settings, leave and continue, restart, new match)\n"
+      "  --check-table         the scripted player checks the table and the store after every action\n"
+      "                        (and every screen trip); a broken table exits with status 4\n"
       "  --random-seed N       start the shared random generator from N, so new deals repeat from run to run\n"
       "scenes:\n");
   const app::SceneEntry* fallback = app::SceneRegistry::Default();
@@ -167,6 +169,15 @@ int main(int argc, char** argv) {
         return 2;
       }
       game.randomToolsSeed = static_cast<std::uint32_t>(seed);
+    } else if (option == "--autoplay-screen-trips") {
+      const char* text = value("--autoplay-screen-trips");
+      char* end = nullptr;
+      const unsigned long long seed = std::strtoull(text, &end, 10);
+      if (*end != '\0' || *text == '\0' || *text == '-' || seed > 0xFFFFFFFFull) {
+        std::fprintf(stderr, "klondike: --autoplay-screen-trips needs a seed from 0 to 4294967295, not \"%s\"\n", text);
+        return 2;
+      }
+      game.screenTripsSeed = static_cast<std::uint32_t>(seed);
     } else if (option == "--check-table") {
       game.checkTable = true;
     } else if (option == "--random-seed") {

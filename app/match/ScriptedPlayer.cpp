@@ -1,5 +1,7 @@
 #include "app/match/ScriptedPlayer.h"
 
+#include "app/match/ScreenTrips.h"
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -67,17 +69,24 @@ void ScriptedPlayer::Start() {
 }
 
 AutoplayAction ScriptedPlayer::Choose() {
-  AutoplayAction action = planner_.Next();
+  AutoplayAction action = planner_->Next();
   if (!random_ || action.kind == Kind::GIVE_UP || action.kind == Kind::WAIT) return action;
   const bool declineAutoComplete = action.kind == Kind::AUTO_COMPLETE && random_->Range(0, 3) == 0;
   if (!declineAutoComplete && random_->Range(0, RANDOM_TOOL_ONE_IN) != 0) return action;
   static constexpr Kind kTools[] = {Kind::TIP, Kind::UNDO, Kind::MAGIC_WAND};
   // The planner's choice is dropped, and an undo or the wand changes the table under its line.
-  planner_.Replan();
+  planner_->Replan();
   return {.kind = kTools[random_->Range(0, 3)]};
 }
 
 engine::Routine ScriptedPlayer::Play() {
+  ScreenTrips* screens = settings_.screens;
+  const auto screensDone = [screens] { return !screens->Busy(); };
+  if (screens) {
+    screens->GoToTable();
+    co_await engine::WaitUntil{screensDone};
+    if (ReportScreensFailure()) co_return;
+  }
   co_await engine::WaitUntil{[this] { return table_.gameHandlerObject->ActiveSelf() && AtRest(); }};
   if (settings_.resumed) {
     LogTable("resumed table");
@@ -93,6 +102,14 @@ engine::Routine ScriptedPlayer::Play() {
       co_await engine::WaitForSeconds{kAfterTheEndSeconds};
       Finish(true);
       co_return;
+    }
+    NoteDealtTable();
+    if (screens && screens->PopupShown()) {
+      // An auto-complete offer is declined now and then, as the random tools decline it.
+      screens->AnswerPopup(random_ && random_->Range(0, 3) == 0);
+      co_await engine::WaitUntil{screensDone};
+      if (ReportScreensFailure()) co_return;
+      continue;
     }
     co_await engine::WaitForSeconds{think};
     AutoplayAction action = Choose();
@@ -153,6 +170,12 @@ engine::Routine ScriptedPlayer::Play() {
           break;
         }
         default:
+          if (screens) {
+            screens->PressTool(action.kind);
+            co_await engine::WaitUntil{screensDone};
+            if (ReportScreensFailure()) co_return;
+            break;
+          }
           co_await engine::WaitUntil{[this] { return Now() - lastToolPress_ >= kToolInterval; }};
           PressTool(action);
           co_await engine::NextFrame{};
@@ -176,7 +199,93 @@ engine::Routine ScriptedPlayer::Play() {
     const auto [listed, counted] = Fingerprint();
     engine::Log::Info("autoplay: at rest after ", counted, " movements, ", listed, " listed");
     if (settings_.checkTable && ReportBrokenTable()) co_return;
+    // Not while a popup the match raised is up: it is answered first, at the next turn.
+    if (screens && screens->TripDue() && !screens->PopupShown() && !table_.tableSpots->AreFoundationsComplete()) {
+      const klondike::SavedGame before = Shown();
+      const std::string beforeList = MovementListText();
+      screens->TakeTrip();
+      co_await engine::WaitUntil{screensDone};
+      if (ReportScreensFailure()) co_return;
+      if (const std::optional<std::string> problem = FindTripProblem(before, beforeList)) {
+        engine::Log::Error("autoplay: broken table: ", *problem);
+        finished_ = true;
+        if (settings_.onBrokenTable) settings_.onBrokenTable(*problem);
+        co_return;
+      }
+      const auto [listedNow, countedNow] = Fingerprint();
+      engine::Log::Info("autoplay: back from the trip at rest after ", countedNow, " movements, ", listedNow, " listed");
+      if (settings_.checkTable && ReportBrokenTable()) co_return;
+    }
   }
+}
+
+bool ScriptedPlayer::ReportScreensFailure() {
+  ScreenTrips* screens = settings_.screens;
+  if (!screens || (screens->Result() != ScreenTrips::Outcome::STUCK && screens->Result() != ScreenTrips::Outcome::BROKEN)) {
+    return false;
+  }
+  finished_ = true;
+  if (screens->Result() == ScreenTrips::Outcome::BROKEN) {
+    engine::Log::Error("autoplay: broken table: ", screens->Problem());
+    if (settings_.onBrokenTable) settings_.onBrokenTable(screens->Problem());
+  } else {
+    engine::Log::Error("autoplay: stuck on the screens: ", screens->Problem());
+    if (settings_.onStuck) settings_.onStuck(screens->Problem());
+  }
+  return true;
+}
+
+std::optional<std::string> ScriptedPlayer::FindTripProblem(const klondike::SavedGame& before,
+                                                           const std::string& beforeList) {
+  const klondike::SavedGame live = Shown();
+  const std::string liveList = MovementListText();
+  switch (settings_.screens->Result()) {
+    case ScreenTrips::Outcome::SAME_MATCH:
+    case ScreenTrips::Outcome::RESUMED: {
+      // The clock may have run on; nothing else changes.
+      if (klondike::TimeUtils::StringToTime(live.TimeElapsed) < klondike::TimeUtils::StringToTime(before.TimeElapsed)) {
+        return "back from the trip the clock shows " + live.TimeElapsed + ", before it " + before.TimeElapsed;
+      }
+      klondike::SavedGame comparable = before;
+      comparable.TimeElapsed = live.TimeElapsed;
+      if (!(comparable == live)) {
+        return "back from the trip the table is " + engine::ToJson(live) + ", not the " + engine::ToJson(before) + " left";
+      }
+      if (liveList != beforeList) return "back from the trip the movements are " + liveList + ", not the " + beforeList + " left";
+      return std::nullopt;
+    }
+    case ScreenTrips::Outcome::RESTARTED:
+      planner_ = std::make_unique<klondike::AutoplayPlanner>(table_);
+      if (!table_.playerMovementHandler->GetAllMovements().empty()) return "a restart kept the movements " + liveList;
+      if (dealt_) {
+        klondike::SavedGame comparable = *dealt_;
+        comparable.TimeElapsed = live.TimeElapsed;
+        if (!(comparable == live)) {
+          return "the restart dealt " + engine::ToJson(live) + ", not the deal's first table " + engine::ToJson(*dealt_);
+        }
+      }
+      return std::nullopt;
+    case ScreenTrips::Outcome::NEW_DEAL:
+      planner_ = std::make_unique<klondike::AutoplayPlanner>(table_);
+      dealt_.reset();
+      if (!table_.playerMovementHandler->GetAllMovements().empty() || live.Movements != 0) return "a new match begins with the movements " + liveList;
+      return std::nullopt;
+    case ScreenTrips::Outcome::STUCK:
+    case ScreenTrips::Outcome::BROKEN:
+      break;
+  }
+  return std::nullopt;
+}
+
+void ScriptedPlayer::NoteDealtTable() {
+  if (dealt_ || Fingerprint() != std::pair<std::size_t, int>{0, 0}) return;
+  dealt_ = Shown();
+}
+
+std::string ScriptedPlayer::MovementListText() const {
+  std::vector<klondike::PlayerMovementData> movements;
+  for (const auto& movement : table_.playerMovementHandler->GetAllMovements()) movements.push_back(movement.ToData());
+  return klondike::JsonHelper::arrayToJson(movements);
 }
 
 bool ScriptedPlayer::ReportBrokenTable() {
@@ -257,11 +366,13 @@ void ScriptedPlayer::PressTool(const AutoplayAction& action) {
   }
 }
 
-bool ScriptedPlayer::AtRest() const {
-  return table_.gameHandlerObject->ActiveSelf() && InputChecker::IsUIInputEnabled() &&
-         InputChecker::IsCardInputEnabled() && !InputChecker::IsThereCardAnimationPlaying(*table_.deck) &&
-         klondike::Stock::StockEnable() && klondike::Waste::WasteEnable() && !table_.deck->AreThereDettachedCards();
+bool ScriptedPlayer::TableAtRest(const klondike::Table& table) {
+  return table.gameHandlerObject->ActiveSelf() && InputChecker::IsUIInputEnabled() &&
+         InputChecker::IsCardInputEnabled() && !InputChecker::IsThereCardAnimationPlaying(*table.deck) &&
+         klondike::Stock::StockEnable() && klondike::Waste::WasteEnable() && !table.deck->AreThereDettachedCards();
 }
+
+bool ScriptedPlayer::AtRest() const { return TableAtRest(table_); }
 
 std::pair<std::size_t, int> ScriptedPlayer::Fingerprint() const {
   return {table_.playerMovementHandler->GetAllMovements().size(), table_.gameScoreHandler->GetCurrentMovements()};
@@ -305,7 +416,7 @@ void ScriptedPlayer::LogTable(const char* what) const {
 void ScriptedPlayer::Finish(bool won) {
   if (finished_) return;
   finished_ = true;
-  engine::Log::Info("autoplay: ", won ? "match won" : "gave up", " after ", planner_.ActionsChosen(), " actions");
+  engine::Log::Info("autoplay: ", won ? "match won" : "gave up", " after ", planner_->ActionsChosen(), " actions");
   if (settings_.onMatchOver) settings_.onMatchOver(won);
 }
 

@@ -14,11 +14,19 @@
 // is one a resume would accept, and the stored saved game and movement list
 // are the live ones. Every action that lands is logged with the movement
 // count, so a harness that kills the game knows what had landed.
+//
+// In the screens scene it plays through the screens (ScreenTrips): the play
+// button brings the match, the tools are the game screen's buttons, the
+// popups a match raises are answered, and with a trips seed it leaves the
+// table now and then between moves; after every trip the match must be the
+// one it left (or the same deal from its start, or a new deal, as the trip
+// asked), checked as after an action.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +40,8 @@
 #include "persistence/SavedGame.h"
 
 namespace app {
+
+class ScreenTrips;
 
 class ScriptedPlayer : public engine::Component {
  public:
@@ -50,6 +60,10 @@ class ScriptedPlayer : public engine::Component {
     std::function<void(const std::string& problem)> onBrokenTable;
     // Where the pauses between touches are timed; unset: the steady clock.
     std::function<Clock::time_point()> clock;
+    // Set in the screens scene: the screens the match is reached and played through.
+    ScreenTrips* screens = nullptr;
+    // A control that never came or a screen that never arrived.
+    std::function<void(const std::string& problem)> onStuck;
   };
 
   static constexpr int RANDOM_TOOL_ONE_IN = 8;
@@ -58,7 +72,10 @@ class ScriptedPlayer : public engine::Component {
   static constexpr int MAX_TRIES = 5;
 
   ScriptedPlayer(const klondike::Table& table, Settings settings)
-      : table_(table), settings_(std::move(settings)), planner_(table_) {}
+      : table_(table), settings_(std::move(settings)), planner_(std::make_unique<klondike::AutoplayPlanner>(table_)) {}
+
+  // Input on, nothing moving, the stock and the waste free, no card held.
+  static bool TableAtRest(const klondike::Table& table);
 
  protected:
   void Start() override;
@@ -84,10 +101,18 @@ class ScriptedPlayer : public engine::Component {
   klondike::SavedGame Shown() const;
   void LogTable(const char* what) const;
   void Finish(bool won);
+  std::string MovementListText() const;
+  // After a trip: what is wrong with the match it came back to, or nothing.
+  std::optional<std::string> FindTripProblem(const klondike::SavedGame& before, const std::string& beforeList);
+  // A trip or a job on the screens that failed: logged and ended; true when there was one.
+  bool ReportScreensFailure();
+  // The first table of a deal at rest, before any movement, for a restart to be compared with.
+  void NoteDealtTable();
 
   klondike::Table table_;
   Settings settings_;
-  klondike::AutoplayPlanner planner_;
+  std::unique_ptr<klondike::AutoplayPlanner> planner_;
+  std::optional<klondike::SavedGame> dealt_;
   std::optional<engine::Random> random_;
   Clock::time_point lastTouch_{};
   Clock::time_point lastToolPress_{};

@@ -4,6 +4,8 @@
 // from the splash on and the match on its table behind the game screen.
 // "--popup NAME" is the same with one popup shown over the main screen once
 // it is up, for looking at the popups no screen of this scene opens.
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -11,6 +13,8 @@
 #include <string>
 
 #include "app/SceneRegistry.h"
+#include "app/match/FrameClock.h"
+#include "app/match/ScreenTrips.h"
 #include "app/match/ScriptedPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -60,6 +64,8 @@
 #include "screens/ui/NoticeBanner.h"
 #include "screens/ui/UiKit.h"
 #include "settings/GameStringsLoader.h"
+#include "persistence/DrawMode.h"
+#include "persistence/Preferences.h"
 
 namespace app {
 namespace {
@@ -274,9 +280,12 @@ const SceneRegistration kPopupRegistration{SceneEntry{
     .build = BuildPopupPreview,
 }};
 
-// The screens with the scripted player at the table: once the play button
-// has dealt (SEED's deal when no match is saved), it plays the match to its
-// end, so the end-game screen can be reached and looked at.
+// The screens with the scripted player at the table: it presses the play
+// button (continuing a stored match; SEED's deal when none is stored) and
+// plays the match to its end, up to the end-game screen, through the HUD's
+// buttons and the popups; --autoplay-screen-trips adds its random trips away
+// from the table. Headless it ends the process as the game scene's does: 0
+// won, 3 not finished, 4 a broken table, 5 stuck on the screens.
 void BuildScreensWithAutoplay(SceneContext& context) {
   char* end = nullptr;
   const long long seed = std::strtoll(context.argument.c_str(), &end, 10);
@@ -286,19 +295,53 @@ void BuildScreensWithAutoplay(SceneContext& context) {
     engine::Application::Quit();
     return;
   }
+  // The player's choices for the next new match, before the main screen shows them.
+  if (context.game.drawCount) {
+    klondike::Preferences::SaveDrawMode(*context.game.drawCount == 3 ? klondike::DrawMode::THREE : klondike::DrawMode::ONE);
+  }
+  if (context.game.vegas) klondike::Preferences::SaveVegasMode(*context.game.vegas);
+  const bool resumed = klondike::Preferences::GetSavedGame().has_value();
   klondike::Table table;
-  BuildInterface(context, &table);
+  klondike::Interface ui = BuildInterface(context, &table);
   klondike::Deck::SetChoosenGameSeed(static_cast<std::int32_t>(seed));
-  table.gameHandlerObject->GetScene()
-      .CreateObject("ScriptedPlayer")
-      .AddComponent<ScriptedPlayer>(table, ScriptedPlayer::Settings{.speed = context.game.autoplaySpeed});
+  engine::GameObject& player = table.gameHandlerObject->GetScene().CreateObject("ScriptedPlayer");
+  FrameClock* frameClock = context.game.fast ? &player.AddComponent<FrameClock>() : nullptr;
+  std::function<std::chrono::steady_clock::time_point()> clock;
+  if (frameClock) {
+    clock = [handle = frameClock->WeakSelf<FrameClock>()] {
+      if (auto live = handle.lock()) return live->Now();
+      return std::chrono::steady_clock::now();
+    };
+  }
+  auto& screens = player.AddComponent<ScreenTrips>(std::move(ui), table,
+                                                   ScreenTrips::Settings{.tripsSeed = context.game.screenTripsSeed,
+                                                                         .clock = clock});
+  const bool headless = context.game.headless;
+  int* exitStatus = &context.exitStatus;
+  const auto endWith = [exitStatus](int status) {
+    *exitStatus = status;
+    engine::Application::Quit();
+  };
+  player.AddComponent<ScriptedPlayer>(
+      table, ScriptedPlayer::Settings{.speed = context.game.autoplaySpeed,
+                                      .resumed = resumed,
+                                      .onMatchOver =
+                                          [headless, endWith](bool won) {
+                                            if (headless) endWith(won ? 0 : 3);
+                                          },
+                                      .randomToolsSeed = context.game.randomToolsSeed,
+                                      .checkTable = context.game.checkTable,
+                                      .onBrokenTable = [endWith](const std::string&) { endWith(4); },
+                                      .clock = clock,
+                                      .screens = &screens,
+                                      .onStuck = [endWith](const std::string&) { endWith(5); }});
   context.scene.FinishLoading();
 }
 
 const SceneRegistration kAutoplayRegistration{SceneEntry{
     .option = "--screens-autoplay",
     .argumentName = "SEED",
-    .help = "the screens, and the scripted player plays the match the play button deals (SEED's) to its end",
+    .help = "the screens, and the scripted player presses play and plays the match (SEED's, or the stored one) to its end",
     .priority = -3,
     .build = BuildScreensWithAutoplay,
 }};

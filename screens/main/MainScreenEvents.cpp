@@ -32,6 +32,9 @@ void MainScreenEvents::Awake() {
 
 void MainScreenEvents::OnEnable() {
   mainScreenViewHandler_->SelectDrawMode(Preferences::GetSavedDrawMode());
+  // A continued match stores its own Vegas flag again; the switch shows what
+  // the next new match is dealt with (its listener stores the same flag again).
+  mainScreenViewHandler_->SelectVegasModeEnable(Preferences::IsVegasModeEnabled());
   AnalyticsTriggerHandler::ExecuteTrigger(TriggerName::home_screen_opened);
   ApplyThemeForTheHour();
 }

@@ -203,7 +203,14 @@ TEST(TableSnapshotTest, NoSnapshotThatPlayStoresIsRefused) {
       std::string lastChecked;
       // Runs frames until the table rests, checking each new stored snapshot.
       auto settleChecking = [&](const std::string& step) {
+        // A tip's solver thinks on its worker in wall time: on a loaded machine its
+        // answer may take longer than the frames below run, so those frames do not count.
+        const auto thinkingDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int frame = 0; frame < 3000; ++frame) {
+          if (t.gameHandler->IsThinkingAboutATip() && std::chrono::steady_clock::now() < thinkingDeadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            --frame;
+          }
           const std::string text = engine::PlayerPrefs::GetString(PreferenceKeys::SAVED_GAME);
           if (!text.empty() && text != lastChecked) {
             lastChecked = text;

@@ -296,6 +296,23 @@ TEST_F(MainScreenTest, ComingBackReportsTheHomeScreenAndTakesTheLookOfTheHourAga
   EXPECT_TRUE(Get("Selected", &Get("DrawThreeButton")).ActiveSelf()) << "the stored draw mode is shown again";
 }
 
+TEST_F(MainScreenTest, ComingBackShowsTheStoredVegasFlagThatAContinuedMatchPutBack) {
+  Start();
+  Tap("VegasToggle");
+  ASSERT_TRUE(Preferences::IsVegasModeEnabled());
+  Navigator().StartScreenTransition(ScreenID::MAIN, ScreenID::GAME);
+  RunFor(0.5f);
+  // A continued match stores its own flag again, as it was dealt.
+  Preferences::SaveVegasMode(false);
+  Navigator().StartScreenTransition(ScreenID::GAME, ScreenID::MAIN);
+  RunFor(0.5f);
+  EXPECT_FALSE(Get("VegasToggle").GetComponent<klondike::CustomToggle>()->IsEnabled())
+      << "the switch shows what the next new match is dealt with";
+  WaitOutTheGate();
+  Tap("VegasToggle");
+  EXPECT_TRUE(Preferences::IsVegasModeEnabled()) << "a press turns on what was shown off";
+}
+
 struct LogoCase {
   engine::SystemLanguage language;
   const char* path;
