@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/SceneRegistry.h"
+#include "app/match/FrameClock.h"
 #include "app/match/ScriptedPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -277,6 +278,8 @@ const SceneRegistration kPopupRegistration{SceneEntry{
 // The screens with the scripted player at the table: once the play button
 // has dealt (SEED's deal when no match is saved), it plays the match to its
 // end, so the end-game screen can be reached and looked at.
+constexpr float kEndGameSeconds = 8.0f;
+
 void BuildScreensWithAutoplay(SceneContext& context) {
   char* end = nullptr;
   const long long seed = std::strtoll(context.argument.c_str(), &end, 10);
@@ -289,9 +292,25 @@ void BuildScreensWithAutoplay(SceneContext& context) {
   klondike::Table table;
   BuildInterface(context, &table);
   klondike::Deck::SetChoosenGameSeed(static_cast<std::int32_t>(seed));
-  table.gameHandlerObject->GetScene()
-      .CreateObject("ScriptedPlayer")
-      .AddComponent<ScriptedPlayer>(table, ScriptedPlayer::Settings{.speed = context.game.autoplaySpeed});
+  engine::GameObject& playerObject = table.gameHandlerObject->GetScene().CreateObject("ScriptedPlayer");
+  ScriptedPlayer::Settings settings{.speed = context.game.autoplaySpeed};
+  FrameClock* frameClock = context.game.fast ? &playerObject.AddComponent<FrameClock>() : nullptr;
+  if (frameClock) {
+    settings.clock = [clock = frameClock->WeakSelf<FrameClock>()] {
+      if (auto live = clock.lock()) return live->Now();
+      return std::chrono::steady_clock::now();
+    };
+  }
+  // Headless, the process ends once the end-game screen has had its celebration: 0 when the
+  // match was won, 3 when the scripted player could not finish it.
+  auto player = std::make_shared<std::weak_ptr<ScriptedPlayer>>();
+  if (context.game.headless) {
+    settings.onMatchOver = [player, exitStatus = &context.exitStatus](bool won) {
+      *exitStatus = won ? 0 : 3;
+      if (auto live = player->lock()) live->Invoke("quit", won ? kEndGameSeconds : 0.0f, [] { engine::Application::Quit(); });
+    };
+  }
+  *player = playerObject.AddComponent<ScriptedPlayer>(table, std::move(settings)).WeakSelf<ScriptedPlayer>();
   context.scene.FinishLoading();
 }
 
