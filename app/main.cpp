@@ -28,6 +28,7 @@ void PrintUsage() {
       "usage: klondike [options] [scene]\n"
       "  --headless            render offscreen without a display, no sound output\n"
       "  --fast                headless frames as fast as they are made, not paced to real time\n"
+      "  --draw-every N        headless: draw one frame in N, the others only stepped (soaks)\n"
       "  --screenshot FILE     write the frame at --at SECONDS to FILE (PNG) and exit\n"
       "  --at SECONDS          time of the screenshot (default 1)\n"
       "  --size WxH            window size in pixels (default 540x1110)\n"
@@ -108,6 +109,15 @@ int main(int argc, char** argv) {
       window.fullscreen = true;
     } else if (option == "--data-dir") {
       engine::DataFolder::SetPath(value("--data-dir"));
+    } else if (option == "--draw-every") {
+      char* end = nullptr;
+      const char* text = value("--draw-every");
+      const long every = std::strtol(text, &end, 10);
+      if (*end != '\0' || end == text || every < 1 || every > 1000) {
+        std::fprintf(stderr, "klondike: --draw-every needs a whole number from 1 to 1000, not \"%s\"\n", text);
+        return 2;
+      }
+      run.drawEvery = int(every);
     } else if (option == "--frame-times") {
       run.frameTimesPath = value("--frame-times");
     } else if (option == "--input-script") {
@@ -181,6 +191,10 @@ int main(int argc, char** argv) {
     }
   }
   if (!run.screenshotPath.empty() && !atGiven) run.screenshotAt = 1.0;
+  if (run.drawEvery > 1 && (!window.headless || run.inputScript || !run.frameTimesPath.empty())) {
+    std::fprintf(stderr, "klondike: --draw-every is for headless runs without --input-script or --frame-times\n");
+    return 2;
+  }
   if (!scene) scene = app::SceneRegistry::Default();
   if (!scene) {
     std::fprintf(stderr, "klondike: no scene to build\n");

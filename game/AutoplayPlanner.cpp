@@ -45,6 +45,32 @@ std::optional<AutoplayAction> AutoplayPlanner::WaitForSolver() {
   return std::nullopt;
 }
 
+void AutoplayPlanner::Replan() {
+  if (following_) AskSolverAgain();
+}
+
+void AutoplayPlanner::AskSolverAgain() {
+  solver_.Cancel();
+  solverState_ = SolverState::NOT_ASKED;
+  following_ = false;
+  line_.clear();
+  next_ = 0;
+}
+
+bool AutoplayPlanner::LineFitsTheTable(const SolverMove& move) const {
+  const TableSpots& spots = *table_.tableSpots;
+  switch (move.kind) {
+    case SolverMoveKind::DRAW: return spots.StockSpot->CardCount() > 0;
+    case SolverMoveKind::REPLENISH: return spots.StockSpot->CardCount() == 0 && spots.WasteSpot->CardCount() > 0;
+    case SolverMoveKind::MOVE: break;
+  }
+  TableSpot* origin = LiveTableConverter::SpotOf(spots, move.from);
+  TableSpot* destination = LiveTableConverter::SpotOf(spots, move.to);
+  const Card* card = table_.deck->FindCardByName(move.card.ToString());
+  return card && card->GetTableSpot() == origin && card->IsFacedUp() &&
+         CardMoveValidator().IsValidMove(*card, destination, PlayerMovementType::DRAG_AND_DROP);
+}
+
 AutoplayAction AutoplayPlanner::FollowLine() {
   using Kind = AutoplayAction::Kind;
   if (table_.solutioner->IsAbleToAutoComplete(*table_.deck)) return {.kind = Kind::AUTO_COMPLETE};
@@ -59,6 +85,11 @@ AutoplayAction AutoplayPlanner::FollowLine() {
     return Choose();
   }
   const SolverMove& move = line_[next_];
+  if (!LineFitsTheTable(move)) {
+    engine::Log::Warning("AutoplayPlanner: the table left the solver's line at ", move.ToString());
+    AskSolverAgain();
+    return {.kind = Kind::WAIT};
+  }
   if (move.kind != SolverMoveKind::MOVE) {
     ++next_;
     drawn_ = true;
@@ -68,11 +99,6 @@ AutoplayAction AutoplayPlanner::FollowLine() {
   TableSpot* origin = LiveTableConverter::SpotOf(spots, move.from);
   TableSpot* destination = LiveTableConverter::SpotOf(spots, move.to);
   Card* card = table_.deck->FindCardByName(move.card.ToString());
-  if (!card || card->GetTableSpot() != origin) {
-    engine::Log::Warning("AutoplayPlanner: the table left the solver's line at ", move.ToString());
-    following_ = false;
-    return Choose();
-  }
   if (moves_ % MOVES_PER_TIP == 0 && !tipShownForMove_) {
     tipShownForMove_ = true;
     return {.kind = Kind::TIP};

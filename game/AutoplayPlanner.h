@@ -46,6 +46,11 @@ class AutoplayPlanner {
 
   // WAIT does not count as an action.
   AutoplayAction Next();
+  // The table changed in a way this planner did not choose: the player used a
+  // tool in place of the chosen action, or left the match and came back. A
+  // winning line being followed no longer fits the table, so the solver reads
+  // it again; the table-reading choices need nothing.
+  void Replan();
   // The solver proved the table winnable and its line is being followed.
   bool FollowsWinningLine() const { return following_; }
   int ActionsChosen() const { return actions_; }
@@ -68,6 +73,9 @@ class AutoplayPlanner {
   // WAIT while the solver reads the table it was first given.
   std::optional<AutoplayAction> WaitForSolver();
   AutoplayAction FollowLine();
+  // The line's next step can be made on the table as it lies.
+  bool LineFitsTheTable(const SolverMove& move) const;
+  void AskSolverAgain();
 
   const Table& table_;
   int actions_ = 0;

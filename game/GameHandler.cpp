@@ -428,8 +428,9 @@ void GameHandler::ShowSolverTip(const SolverMove& move, Action onComplete) {
   // Top first, as the tip lists them.
   std::vector<Card*> cards(onOrigin.rbegin(), std::make_reverse_iterator(base));
   score.OnActivateTip();
-  SaveGame();
+  // Listed before the save, which commits the list with the game.
   playerMovementHandler_->SaveMovement(PlayerMovement(PlayerMovementType::TIP));
+  SaveGame();
   links_.matchAnimation->ShowCardTip(cards, *destination, std::move(onComplete));
 }
 

@@ -72,6 +72,8 @@ AutoplayAction ScriptedPlayer::Choose() {
   const bool declineAutoComplete = action.kind == Kind::AUTO_COMPLETE && random_->Range(0, 3) == 0;
   if (!declineAutoComplete && random_->Range(0, RANDOM_TOOL_ONE_IN) != 0) return action;
   static constexpr Kind kTools[] = {Kind::TIP, Kind::UNDO, Kind::MAGIC_WAND};
+  // The planner's choice is dropped, and an undo or the wand changes the table under its line.
+  planner_.Replan();
   return {.kind = kTools[random_->Range(0, 3)]};
 }
 

@@ -123,6 +123,7 @@ int GameLoop::Run(const RunSettings& settings) {
   if (!settings.frameTimesPath.empty() && !frameTimes) {
     Log::Warning("GameLoop: cannot write the frame times to ", settings.frameTimesPath);
   }
+  long frameIndex = 0;
   while (!closed_ && !Application::QuitRequested()) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     float delta = step;
@@ -135,6 +136,8 @@ int GameLoop::Run(const RunSettings& settings) {
     const double frameTime = time.UnscaledTime() + std::clamp(delta, 0.0f, time.MaximumDeltaTime());
     const bool last_frame = screenshot && frameTime >= settings.screenshotAt - 1e-6;
     if (script) script->BeforeFrame(frameTime);
+    renderer_->SetDrawing(!firstFrameDrawn_ || last_frame || frameIndex % settings.drawEvery == 0);
+    ++frameIndex;
     RunFrame(delta, false);
     if (!firstFrameDrawn_) {
       // Benchmarks time the start-up by this line.

@@ -34,6 +34,9 @@ struct RunSettings {
   // Set: every frame's unscaled time (s) and the wall time it took to draw, to
   // its end on the GPU (ms), one "TIME MS" line a frame (benchmarks read it).
   std::string frameTimesPath;
+  // Headless soaks: one frame in drawEvery is drawn (the first always); the
+  // others run the whole game step and prepare the overlays but draw nothing.
+  int drawEvery = 1;
 };
 
 class GameLoop {

@@ -56,6 +56,7 @@ void Renderer::Render() {
   for (ScreenOverlay* overlay : overlays) overlay->PrepareOverlay();
   // Every picture changed this frame goes up before the first draw.
   Texture::UploadPending();
+  if (!drawing_) return;
 
   std::vector<Camera*> cameras;
   for (Camera* camera : Camera::AllCameras()) {

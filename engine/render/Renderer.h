@@ -36,6 +36,10 @@ class Renderer final : public FrameSystem {
   void Step(Time& time) override;
   // Draws one frame into the current framebuffer now.
   void Render();
+  // False: a frame lays out the overlays and uploads changed pictures, as
+  // every frame does, but draws nothing (headless soaks, where drawing costs
+  // most of the time and no one looks).
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
   // Figures of the last frame drawn.
   const RenderStats& Stats() const { return stats_; }
 
@@ -57,6 +61,7 @@ class Renderer final : public FrameSystem {
   std::vector<Item> items_;
   std::vector<ParticleSystem*> particles_;
   RenderStats stats_;
+  bool drawing_ = true;
 };
 
 }  // namespace engine

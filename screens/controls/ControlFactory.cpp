@@ -15,12 +15,15 @@ CustomToggle& ControlFactory::Toggle(ui::UiKit& kit, engine::Transform& parent, 
   engine::GameObject& object = kit.Element(parent, std::move(name), rect);
   object.AddComponent<engine::Image>(kit.Sprite(ui::UiSprite::SwitchTrackOff));
   // The knob's circle sits 2 units above the middle of its picture and the
-  // track's face in the middle of its own: 2 units down centres them.
+  // track's face in the middle of its own: 2 units down centres them. It
+  // starts at the off end: the left one, mirrored where the language reads
+  // right to left.
   engine::Image& knob = kit.Picture(object.GetTransform(), "Knob", ui::UiSprite::SwitchKnob,
-                                    ui::UiRect::At({0.0f, 0.5f}, {38.0f, -2.0f}, {76.0f, 80.0f}));
-  auto& toggle = object.AddComponent<CustomToggle>(kit.Sprite(ui::UiSprite::SwitchTrackOn),
-                                                   kit.Sprite(ui::UiSprite::SwitchTrackOff),
-                                                   *knob.Owner().GetComponent<engine::RectTransform>());
+                                    kit.Place(ui::UiRect::At({0.0f, 0.5f}, {38.0f, -2.0f}, {76.0f, 80.0f})));
+  auto& toggle = object.AddComponent<CustomToggle>(
+      kit.Sprite(ui::UiSprite::SwitchTrackOn), kit.Sprite(ui::UiSprite::SwitchTrackOff),
+      *knob.Owner().GetComponent<engine::RectTransform>(),
+      kit.RightToLeft() ? CustomToggle::Reading::RightToLeft : CustomToggle::Reading::LeftToRight);
   kit.EnsureTouchTarget(object);
   return toggle;
 }

@@ -7,10 +7,11 @@
 namespace klondike {
 
 CustomToggle::CustomToggle(engine::SpritePtr backgroundStateEnabled, engine::SpritePtr backgroundStateDisabled,
-                           engine::RectTransform& toggle)
+                           engine::RectTransform& toggle, Reading reading)
     : backgroundStateEnabled_(std::move(backgroundStateEnabled)),
       backgroundStateDisabled_(std::move(backgroundStateDisabled)),
-      toggle_(toggle) {}
+      toggle_(toggle),
+      reading_(reading) {}
 
 void CustomToggle::Awake() {
   engine::Selectable::Awake();
@@ -18,8 +19,11 @@ void CustomToggle::Awake() {
   const float a = toggle_.AnchorMin().y;
   const float b = toggle_.AnchoredPosition().y;
   const float w = toggle_.SizeDelta().x;
-  disabledPlace_ = {{0.0f, a}, {w * 0.5f, b, 0.0f}};
-  enabledPlace_ = {{1.0f, a}, {w * -0.5f, b, 0.0f}};
+  const Place leftEnd{{0.0f, a}, {w * 0.5f, b, 0.0f}};
+  const Place rightEnd{{1.0f, a}, {w * -0.5f, b, 0.0f}};
+  const bool mirrored = reading_ == Reading::RightToLeft;
+  disabledPlace_ = mirrored ? rightEnd : leftEnd;
+  enabledPlace_ = mirrored ? leftEnd : rightEnd;
 }
 
 void CustomToggle::UpdateToggle(bool enabled) {

@@ -1,8 +1,9 @@
 // An on/off switch: a track picture per state and a knob that rests inside the
-// track's left end when off and its right end when on. A click on the switch
-// (its object or anything below it) flips it. The knob's two places are worked
-// out at creation from where the scene put it. Made by the screens' builders
-// with its pictures and knob; the screens set the state and listen.
+// track's starting end when off and at the end the line reads towards when on
+// (right in a left-to-right language, left in a right-to-left one). A click on
+// the switch (its object or anything below it) flips it. The knob's two places
+// are worked out at creation from where the scene put it. Made by the screens'
+// builders with its pictures and knob; the screens set the state and listen.
 #pragma once
 
 #include <functional>
@@ -22,8 +23,11 @@ namespace klondike {
 
 class CustomToggle : public engine::Selectable, public engine::IPointerClickHandler {
  public:
+  // Which way the interface's language reads: on is the end it reads towards.
+  enum class Reading { LeftToRight, RightToLeft };
+
   CustomToggle(engine::SpritePtr backgroundStateEnabled, engine::SpritePtr backgroundStateDisabled,
-               engine::RectTransform& toggle);
+               engine::RectTransform& toggle, Reading reading = Reading::LeftToRight);
 
   // The switch's state (the component's own Enabled is another thing).
   bool IsEnabled() const { return currentState_; }
@@ -48,6 +52,7 @@ class CustomToggle : public engine::Selectable, public engine::IPointerClickHand
   engine::SpritePtr backgroundStateEnabled_;
   engine::SpritePtr backgroundStateDisabled_;
   engine::RectTransform& toggle_;
+  Reading reading_;
   engine::Image* background_ = nullptr;
   Place enabledPlace_{};
   Place disabledPlace_{};

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "game/AutoplayPlanner.h"
+#include "game/CardMoveValidator.h"
 #include "game/solver/KlondikeSolver.h"
 #include "game/solver/SeedDeal.h"
 #include "tests/game/TableFixture.h"
@@ -23,7 +24,9 @@ struct Outcome {
   int undos = 0;
 };
 
-Outcome PlayWholeMatch(int seed, DrawMode mode) {
+// With a player's own undo every so often: every tenth action the planner
+// chooses is dropped for an undo, as the scripted player's random tools do.
+Outcome PlayWholeMatch(int seed, DrawMode mode, bool undoEveryTenthAction = false) {
   TableFixture t(mode);
   GameHandler& handler = *t.gameHandler;
   t.table.gameHandlerObject->SetActive(true);
@@ -44,6 +47,15 @@ Outcome PlayWholeMatch(int seed, DrawMode mode) {
     if (action.kind == Kind::GIVE_UP) {
       outcome.actions = planner.ActionsChosen();
       return outcome;
+    }
+    if (undoEveryTenthAction && planner.ActionsChosen() % 10 == 0) {
+      planner.Replan();
+      AutoplayPlanner::PlayDirectly({.kind = Kind::UNDO}, t.table);
+      continue;
+    }
+    if (action.kind == Kind::MOVE) {
+      EXPECT_TRUE(CardMoveValidator().IsValidMove(*action.card, action.destination, PlayerMovementType::DRAG_AND_DROP))
+          << action.card->ToString() << " to " << action.destination->Owner().Name();
     }
     outcome.tips += action.kind == Kind::TIP;
     outcome.wands += action.kind == Kind::MAGIC_WAND;
@@ -86,6 +98,15 @@ TEST(AutoplayPlannerTest, EveryDealProvedWinnableIsWon) {
     }
   }
   EXPECT_GT(proved, 40);
+}
+
+// The line is read again from the table the undo left, so the deal is still won.
+TEST(AutoplayPlannerTest, APlayersOwnUndoInTheMiddleOfTheLineIsPlannedAround) {
+  for (DrawMode mode : {DrawMode::ONE, DrawMode::THREE}) {
+    const Outcome outcome = PlayWholeMatch(10, mode, true);
+    EXPECT_TRUE(outcome.won) << (mode == DrawMode::ONE ? "draw one" : "draw three");
+    EXPECT_TRUE(outcome.followedLine);
+  }
 }
 
 // Seed 30 cannot be won drawing one: the planner plays on what the table shows.

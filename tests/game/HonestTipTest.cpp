@@ -5,11 +5,15 @@
 // tip at once.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "engine/core/Random.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/Card.h"
 #include "game/GameHandler.h"
 #include "game/PlayerMovementHandler.h"
@@ -74,6 +78,28 @@ TEST_F(HonestTipTest, AProvedWinShowsTheFirstMoveOfTheSolversLine) {
   ASSERT_EQ(static_cast<int>(cards.size()), first.cardCount);
   EXPECT_EQ(LiveTableConverter::CardOf(*cards.back()), first.card) << "the card picked up is the last";
   EXPECT_EQ(destination, LiveTableConverter::SpotOf(*t_->spots, first.to));
+}
+
+// Its cost and its place in the list are committed with the saved game, so a
+// match killed right after it resumes with both.
+TEST_F(HonestTipTest, AProvedWinsTipIsStoredWhole) {
+  StartNew(10);
+  ASSERT_EQ(KlondikeSolver::Solve(Shown(), DrawMode::ONE, {}).line.front().kind, SolverMoveKind::MOVE);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("honest-tip-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    engine::PreferenceStore onDisk(folder / "prefs.db");
+    engine::PlayerPrefs::Use(&onDisk);
+    int completions = 0;
+    handler().UseTip([&] { ++completions; });
+    EXPECT_TRUE(TickUntil([&] { return completions > 0; }));
+    EXPECT_FALSE(onDisk.HasUnflushedWrites());
+    EXPECT_EQ(Preferences::GetPlayerMovements().back().playerMovementType, static_cast<int>(PlayerMovementType::TIP));
+    engine::PlayerPrefs::Use(t_->store.get());
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(HonestTipTest, ADealLostFromTheStartIsSaidToBeLostWithNothingToUndo) {

@@ -489,6 +489,36 @@ class ConfigurationLayout : public ConfigurationScreenTest {
   }
 };
 
+// The knob of a switch rests at the start of the line when off and at the end
+// it reads towards when on: the right in English, the left in Arabic.
+class SwitchReading : public ConfigurationLayout, public ::testing::WithParamInterface<engine::SystemLanguage> {};
+
+TEST_P(SwitchReading, OnRestsAtTheEndTheLanguageReadsTowards) {
+  Use(1080, 2220, 420.0f, GetParam());
+  Start();
+  OpenOverTheMainScreen();
+  RunFor(0.3f);
+  engine::GameObject& track = InConfig("WinnableDealsOnlyToggle");
+  const auto knobSide = [&] {
+    const screens_test::Box knob = ScreenBox(Get("Knob", &track));
+    const screens_test::Box whole = ScreenBox(track);
+    return (knob.low.x + knob.high.x) < (whole.low.x + whole.high.x) ? "left" : "right";
+  };
+  const bool rightToLeft = GetParam() == engine::SystemLanguage::Arabic;
+  Toggle("WinnableDealsOnly").UpdateToggle(false);
+  RunFor(0.1f);
+  EXPECT_STREQ(knobSide(), rightToLeft ? "right" : "left") << "off";
+  Toggle("WinnableDealsOnly").UpdateToggle(true);
+  RunFor(0.1f);
+  EXPECT_STREQ(knobSide(), rightToLeft ? "left" : "right") << "on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SwitchReading,
+                         ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::Arabic),
+                         [](const ::testing::TestParamInfo<engine::SystemLanguage>& info) {
+                           return std::string(engine::SystemLanguageName(info.param));
+                         });
+
 class ConfigurationOnEveryShape : public ConfigurationLayout,
                                   public ::testing::WithParamInterface<ConfigurationShape> {};
 

@@ -154,6 +154,29 @@ TEST_F(CustomToggleTest, TwoClicksBringItBackAndReportTwice) {
   EXPECT_EQ(reports_, (std::vector<bool>{true, false}));
 }
 
+TEST_F(CustomToggleTest, InARightToLeftLanguageOnRestsAtTheLeftEndAndOffAtTheRight) {
+  engine::GameObject& object = Element("MirroredSwitch", {300, 300, 150, 84});
+  object.AddComponent<engine::Image>(nullptr);
+  auto& knob = *Element("Knob", {0, 0, 76, 80}, &object.GetTransform()).GetComponent<engine::RectTransform>();
+  knob.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+  knob.SetPivot({0.5f, 0.5f});
+  knob.SetAnchoredPosition({-38.0f, 3.0f});
+  auto& mirrored = object.AddComponent<CustomToggle>(on_, off_, knob, CustomToggle::Reading::RightToLeft);
+  struct Case {
+    bool on;
+    float anchorX, x;
+  };
+  for (const Case& c : {Case{true, 0.0f, 38.0f}, Case{false, 1.0f, -38.0f}}) {
+    mirrored.UpdateToggle(c.on);
+    EXPECT_EQ(knob.AnchorMin(), glm::vec2(c.anchorX, 0.5f)) << c.on;
+    EXPECT_EQ(knob.AnchorMax(), glm::vec2(c.anchorX, 0.5f)) << c.on;
+    EXPECT_EQ(knob.AnchoredPosition(), glm::vec2(c.x, 3.0f)) << c.on;
+  }
+  Tap({420, 342});
+  EXPECT_TRUE(mirrored.IsEnabled()) << "a click flips the mirrored switch as any other";
+  EXPECT_EQ(knob.AnchorMin().x, 0.0f);
+}
+
 TEST_F(ControlsTest, TheDrawModeMarkerMarksDrawOneOnlyForOne) {
   engine::GameObject& one = Element("One", {0, 0, 100, 100});
   engine::GameObject& three = Element("Three", {100, 0, 100, 100});
