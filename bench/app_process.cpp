@@ -8,6 +8,10 @@
 //                         first frame on which the main screen takes a tap
 //   AutoplayedMatchPeakMemory  peak resident memory over a whole match of the scripted player
 //                         (seed 10, frames unpaced), from the deal to the won table
+//   ScreensMatchPeakMemory/music:1|0  the same match through the real screens: the splash, the
+//                         main screen's play button, the match with a song streaming (or the
+//                         music switched off in the stored settings), the end-game screen with
+//                         its celebration; run:music_seconds says how far the song was mixed
 //   WorstFrameOfTheDealAndADrag  a new match's deal and then a drag of a card across the
 //                         table: the slowest frame of each, drawn to its end on the GPU
 //                         (--frame-times), the first frame (start-up) left out
@@ -25,9 +29,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/store/PreferenceStore.h"
 
 extern char** environ;
 
@@ -40,15 +47,20 @@ struct Run {
   double firstFrameMs = -1.0;
   double markMs = -1.0;
   double maxRssMb = 0.0;
+  double musicSeconds = 0.0;  // from the last "Music stopped X s in" line
 };
 
+std::filesystem::path DataFolder() {
+  return std::filesystem::temp_directory_path() / ("klondike-bench-" + std::to_string(getpid()));
+}
+
 // Starts the game with these arguments, reads its log for the first frame (and the first line
-// holding mark) and waits for its end.
+// holding mark) and waits for its end. Its data folder (DataFolder) is removed afterwards.
 Run RunGame(const std::vector<std::string>& arguments, std::string_view mark = {}) {
   Run run;
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return run;
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("klondike-bench-" + std::to_string(getpid()));
+  const std::filesystem::path data = DataFolder();
   const char* app = std::getenv("KLONDIKE_APP");
   std::vector<std::string> all{app && *app ? app : KLONDIKE_APP, "--headless", "--data-dir", data.string()};
   all.insert(all.end(), arguments.begin(), arguments.end());
@@ -79,6 +91,7 @@ Run RunGame(const std::vector<std::string>& arguments, std::string_view mark = {
     if (!mark.empty() && run.markMs < 0.0 && std::string_view(line).find(mark) != std::string_view::npos) {
       run.markMs = ms;
     }
+    if (const char* stopped = std::strstr(line, "Music stopped ")) run.musicSeconds = std::atof(stopped + 14);
   }
   if (log) std::fclose(log);
   int status = 0;
@@ -160,6 +173,38 @@ void AutoplayedMatchPeakMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(AutoplayedMatchPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+void ScreensMatchPeakMemory(benchmark::State& state) {
+  const bool music = state.range(0) != 0;
+  for (auto _ : state) {
+    std::filesystem::create_directories(DataFolder());
+    {
+      engine::PreferenceStore store(DataFolder() / "preferences.db");
+      store.SetString("CONFIGURATION", music ? R"({"BackgroundMusic":true})" : R"({"BackgroundMusic":false})");
+      store.Flush();
+    }
+    Run run = RunGame({"--fast", "--screens-autoplay", "10", "--autoplay-speed", "100"});
+    if (!run.ok) {
+      state.SkipWithError("the scripted player did not win the match through the screens");
+      break;
+    }
+    if (music && run.musicSeconds <= 0.0) {
+      state.SkipWithError("no song was mixed");
+      break;
+    }
+    state.counters["max_rss_MB"] = run.maxRssMb;
+    state.counters["music_seconds"] = run.musicSeconds;
+  }
+}
+BENCHMARK(ScreensMatchPeakMemory)
+    ->ArgName("music")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)

@@ -1,8 +1,13 @@
-// One table background: its type, the preview the settings screen shows, the
-// pattern tiled on the table, the main camera's background colour and, for an
-// animated background, the sky material behind everything (none for a plain
-// one). Made by ThemeStyles from the generated art; held by the theme handler.
+// One table background: its type, the path of the preview the settings screen
+// shows (which reads it itself), the pattern tiled on the table, the main
+// camera's background colour and, for an animated background, the sky
+// material behind everything (none for a plain one). Made by ThemeStyles from
+// the generated art with the pictures' paths; the theme handler reads the
+// pattern and the sky while the background is in use or asked for, and lets
+// them go when another is applied.
 #pragma once
+
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -14,7 +19,9 @@ namespace klondike {
 
 struct BackgroundStyle {
   BackgroundType Type = BackgroundType::DEFAULT;
-  engine::SpritePtr Preview;
+  std::string PreviewPath;
+  std::string BackgroundPatternPath;
+  std::string SkyboxPicturePath;
   engine::SpritePtr BackgroundPattern;
   glm::vec4 SkyboxColor{0.0f};
   engine::MaterialPtr SkyboxMaterial;

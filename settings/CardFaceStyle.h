@@ -1,8 +1,9 @@
 // One card-face theme: its type, the folder of its pictures (each named after
 // its card) and the 52 face pictures, suit by suit (SPADES, HEARTS, CLUBS,
 // DIAMONDS), ACE to KING within each suit. Made by ThemeStyles from the
-// generated art; held by the theme handler, which loads a theme's pictures the
-// first time it is shown or asked for, so that unseen themes cost no memory.
+// generated art; held by the theme handler, which loads a theme's pictures
+// when it is applied or asked for and lets them go when another is applied,
+// so that only the theme in use costs memory.
 #pragma once
 
 #include <string>

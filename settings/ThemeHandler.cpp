@@ -53,13 +53,28 @@ void NameCardFaces(CardFaceStyle& style) {
   }
 }
 
-// A face theme's pictures are loaded from its folder the first time they are needed.
+// A face theme's pictures are loaded from its folder when it is needed.
 CardFaceStyle& Prepared(CardFaceStyle& style) {
-  if (style.CardFaceSpriteSheet.empty() && !style.Folder.empty()) {
-    style.CardFaceSpriteSheet = ThemeStyles::LoadCardFaceSpriteSheet(style.Folder);
+  if (style.CardFaceSpriteSheet.empty()) {
+    ThemeStyles::LoadPictures(style);
     NameCardFaces(style);
   }
   return style;
+}
+
+template <class Style>
+Style& Prepared(Style& style) {
+  ThemeStyles::LoadPictures(style);
+  return style;
+}
+
+// Every style but the one in use lets go of its pictures: what only the style
+// held is freed now, and read again from its files if it is chosen later.
+template <class Styles>
+void ReleaseAllBut(Styles& styles, const void* inUse) {
+  for (auto& style : styles) {
+    if (&style != inUse) ThemeStyles::ReleasePictures(style);
+  }
 }
 
 }  // namespace
@@ -75,9 +90,11 @@ void ThemeHandler::Awake() {
 
 const CardFaceStyle& ThemeHandler::GetCardFaceStyle(int index) { return Prepared(StyleAt(cardFaceStyles_, index)); }
 
-const CardBackStyle& ThemeHandler::GetCardBackStyle(int index) const { return StyleAt(cardBackStyles_, index); }
+const CardBackStyle& ThemeHandler::GetCardBackStyle(int index) { return Prepared(StyleAt(cardBackStyles_, index)); }
 
-const BackgroundStyle& ThemeHandler::GetBackgroundeStyle(int index) const { return StyleAt(backgroundStyles_, index); }
+const BackgroundStyle& ThemeHandler::GetBackgroundeStyle(int index) {
+  return Prepared(StyleAt(backgroundStyles_, index));
+}
 
 void ThemeHandler::ApplyCardFace(CardFaceType type) {
   if (CardFaceStyle* style = FindStyle(cardFaceStyles_, type)) {
@@ -88,25 +105,29 @@ void ThemeHandler::ApplyCardFace(CardFaceType type) {
     }
     // Cards whose picture is missing keep the face they show.
     deck_->UpdateCardsFace(faces);
+    ReleaseAllBut(cardFaceStyles_, style);
   }
   OnCardFaceChange(type);
 }
 
 void ThemeHandler::ApplyCardBack(CardBackType type) {
-  if (const CardBackStyle* style = FindStyle(cardBackStyles_, type); style && style->CardBack) {
-    deck_->UpdateCardsBack(style->CardBack);
+  if (CardBackStyle* style = FindStyle(cardBackStyles_, type)) {
+    if (Prepared(*style).CardBack) deck_->UpdateCardsBack(style->CardBack);
+    ReleaseAllBut(cardBackStyles_, style);
   }
   OnCardBackChange(type);
 }
 
 void ThemeHandler::ApplyBackground(BackgroundType type) {
-  if (const BackgroundStyle* style = FindStyle(backgroundStyles_, type)) {
+  if (BackgroundStyle* style = FindStyle(backgroundStyles_, type)) {
+    Prepared(*style);
     engine::RenderSettings::SetSkyMaterial(style->SkyboxMaterial);
     animatedSkybox_->SetEnabled(style->SkyboxMaterial != nullptr);
     const glm::vec2 size = backgroundPattern_->Size();
     backgroundPattern_->SetSprite(style->BackgroundPattern);
     backgroundPattern_->SetSize(size);
     if (engine::Camera* camera = engine::Camera::Main()) camera->SetBackgroundColor(style->SkyboxColor);
+    ReleaseAllBut(backgroundStyles_, style);
   }
   OnBackgroundChange(type);
 }

@@ -2,8 +2,10 @@
 // the table background to the pattern renderer, the sky and the main camera.
 // A component on the game table (the settings handler is the one the game
 // makes); the settings screen reads the styles for its previews and applies
-// the player's picks. Each apply ends in a virtual hook the settings handler
-// overrides to store the choice.
+// the player's picks. Only the themes in use hold their pictures: applying one
+// lets the others of its kind go (their pages are freed once nothing shows
+// them) and a theme chosen again is read again. Each apply ends in a virtual
+// hook the settings handler overrides to store the choice.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -30,13 +32,17 @@ class ThemeHandler : public engine::Component {
   engine::SpriteRenderer* BackgroundPattern() const { return backgroundPattern_; }
   SkyboxAnimation* AnimatedSkybox() const { return animatedSkybox_; }
 
-  // The style at that index (for the settings screen's previews); a face
-  // style's pictures are loaded the first time it is asked for.
+  // The style at that index with its pictures (for the settings screen's
+  // previews); a style not in use keeps them until the next apply of its kind.
   const CardFaceStyle& GetCardFaceStyle(int index);
-  const CardBackStyle& GetCardBackStyle(int index) const;
-  const BackgroundStyle& GetBackgroundeStyle(int index) const;
-  // The folder of a face style's pictures, without loading them.
+  const CardBackStyle& GetCardBackStyle(int index);
+  const BackgroundStyle& GetBackgroundeStyle(int index);
+  // The paths of the pictures the settings screen offers, without loading them.
   const std::string& GetCardFaceFolder(int index) const { return cardFaceStyles_.at(std::size_t(index)).Folder; }
+  const std::string& GetCardBackPath(int index) const { return cardBackStyles_.at(std::size_t(index)).CardBackPath; }
+  const std::string& GetBackgroundPreviewPath(int index) const {
+    return backgroundStyles_.at(std::size_t(index)).PreviewPath;
+  }
 
   // Every card gets its face of the theme, looked up by the card's name.
   void ApplyCardFace(CardFaceType type);

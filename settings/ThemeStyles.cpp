@@ -59,19 +59,13 @@ engine::SpritePtr Picture(const std::string& path) {
 BackgroundStyle Background(int type, const BackgroundArt* art) {
   BackgroundStyle style{.Type = static_cast<BackgroundType>(type)};
   if (!art) return style;
-  style.Preview = Picture(art->Preview);
-  style.BackgroundPattern = Picture(art->BackgroundPattern);
+  style.PreviewPath = art->Preview;
+  style.BackgroundPatternPath = art->BackgroundPattern;
+  style.SkyboxPicturePath = art->SkyboxMaterial;
   if (art->SkyboxColor.size() == 4) {
     style.SkyboxColor = {art->SkyboxColor[0], art->SkyboxColor[1], art->SkyboxColor[2], art->SkyboxColor[3]};
   } else {
     engine::Log::Error("ThemeStyles: background ", type, " has no camera colour of four numbers");
-  }
-  if (!art->SkyboxMaterial.empty()) {
-    // A sky without its picture would be a black void: the background stays plain.
-    if (engine::SpritePtr sky = Picture(art->SkyboxMaterial)) {
-      style.SkyboxMaterial = engine::Material::Create(engine::ShaderKind::Sky, art->SkyboxMaterial);
-      style.SkyboxMaterial->SetMainTexture(std::move(sky));
-    }
   }
   return style;
 }
@@ -88,7 +82,7 @@ ThemeStyles Build(const ThemeArt& art) {
   for (int type = 0; type < ThemeStyles::TOTAL_CARD_BACK_TYPES; ++type) {
     const BackArt* back = FindArt(art.cardBacks, type, "card back");
     styles.cardBackStyles.push_back(
-        {.Type = static_cast<CardBackType>(type), .CardBack = back ? Picture(back->CardBack) : nullptr});
+        {.Type = static_cast<CardBackType>(type), .CardBackPath = back ? back->CardBack : ""});
   }
   for (int type = 0; type < ThemeStyles::TOTAL_BACKGROUND_TYPES; ++type) {
     styles.backgroundStyles.push_back(Background(type, FindArt(art.backgrounds, type, "background")));
@@ -107,6 +101,40 @@ std::vector<engine::SpritePtr> ThemeStyles::LoadCardFaceSpriteSheet(const std::s
     }
   }
   return sheet;
+}
+
+void ThemeStyles::LoadPictures(CardFaceStyle& style) {
+  if (style.CardFaceSpriteSheet.empty() && !style.Folder.empty()) {
+    style.CardFaceSpriteSheet = LoadCardFaceSpriteSheet(style.Folder);
+  }
+}
+
+void ThemeStyles::LoadPictures(CardBackStyle& style) {
+  if (!style.CardBack) style.CardBack = Picture(style.CardBackPath);
+}
+
+void ThemeStyles::LoadPictures(BackgroundStyle& style) {
+  if (!style.BackgroundPattern) style.BackgroundPattern = Picture(style.BackgroundPatternPath);
+  if (!style.SkyboxMaterial && !style.SkyboxPicturePath.empty()) {
+    // A sky without its picture would be a black void: the background stays plain.
+    if (engine::SpritePtr sky = Picture(style.SkyboxPicturePath)) {
+      style.SkyboxMaterial = engine::Material::Create(engine::ShaderKind::Sky, style.SkyboxPicturePath);
+      style.SkyboxMaterial->SetMainTexture(std::move(sky));
+    }
+  }
+}
+
+void ThemeStyles::ReleasePictures(CardFaceStyle& style) {
+  if (!style.Folder.empty()) style.CardFaceSpriteSheet.clear();
+}
+
+void ThemeStyles::ReleasePictures(CardBackStyle& style) {
+  if (!style.CardBackPath.empty()) style.CardBack = nullptr;
+}
+
+void ThemeStyles::ReleasePictures(BackgroundStyle& style) {
+  if (!style.BackgroundPatternPath.empty()) style.BackgroundPattern = nullptr;
+  if (!style.SkyboxPicturePath.empty()) style.SkyboxMaterial = nullptr;
 }
 
 ThemeStyles ThemeStyles::Load() {

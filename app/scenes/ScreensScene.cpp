@@ -285,7 +285,10 @@ const SceneRegistration kPopupRegistration{SceneEntry{
 // plays the match to its end, up to the end-game screen, through the HUD's
 // buttons and the popups; --autoplay-screen-trips adds its random trips away
 // from the table. Headless it ends the process as the game scene's does: 0
-// won, 3 not finished, 4 a broken table, 5 stuck on the screens.
+// won (once the end-game screen has had its celebration), 3 not finished, 4 a
+// broken table, 5 stuck on the screens.
+constexpr float kEndGameSeconds = 8.0f;
+
 void BuildScreensWithAutoplay(SceneContext& context) {
   char* end = nullptr;
   const long long seed = std::strtoll(context.argument.c_str(), &end, 10);
@@ -322,19 +325,24 @@ void BuildScreensWithAutoplay(SceneContext& context) {
     *exitStatus = status;
     engine::Application::Quit();
   };
-  player.AddComponent<ScriptedPlayer>(
+  auto playerHandle = std::make_shared<std::weak_ptr<ScriptedPlayer>>();
+  *playerHandle = player.AddComponent<ScriptedPlayer>(
       table, ScriptedPlayer::Settings{.speed = context.game.autoplaySpeed,
                                       .resumed = resumed,
                                       .onMatchOver =
-                                          [headless, endWith](bool won) {
-                                            if (headless) endWith(won ? 0 : 3);
+                                          [headless, endWith, playerHandle](bool won) {
+                                            if (!headless) return;
+                                            auto live = playerHandle->lock();
+                                            if (!won || !live) return endWith(won ? 0 : 3);
+                                            live->Invoke("quit", kEndGameSeconds, [endWith] { endWith(0); });
                                           },
                                       .randomToolsSeed = context.game.randomToolsSeed,
                                       .checkTable = context.game.checkTable,
                                       .onBrokenTable = [endWith](const std::string&) { endWith(4); },
                                       .clock = clock,
                                       .screens = &screens,
-                                      .onStuck = [endWith](const std::string&) { endWith(5); }});
+                                      .onStuck = [endWith](const std::string&) { endWith(5); }})
+                      .WeakSelf<ScriptedPlayer>();
   context.scene.FinishLoading();
 }
 

@@ -81,6 +81,13 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path
         Log::Warning("Sound '", file.string(), "' could not be read: ", Mix_GetError());
         return nullptr;
       }
+      // The mixer converts into a buffer sized for its widest step (16-bit mono through float
+      // to stereo: four times the file's samples) and keeps all of it; only alen bytes sound.
+      if (clip->chunk_->allocated) {
+        if (auto* exact = static_cast<Uint8*>(SDL_realloc(clip->chunk_->abuf, clip->chunk_->alen))) {
+          clip->chunk_->abuf = exact;
+        }
+      }
       const int frameBytes = device.BytesPerSample() * device.OutputChannels();
       clip->length_ = static_cast<float>(clip->chunk_->alen / frameBytes) / static_cast<float>(device.Frequency());
     } else {

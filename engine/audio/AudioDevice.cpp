@@ -114,6 +114,7 @@ AudioDevice::Voice AudioDevice::PlayMusic(Mix_Music* music, bool loop, float vol
     return voice;
   }
   musicOwner_ = voice.serial;
+  music_ = music;
   voice.channel = -1;
   return voice;
 }
@@ -128,8 +129,11 @@ bool AudioDevice::Owns(Voice voice) const {
 void AudioDevice::Stop(Voice voice) {
   if (!Owns(voice)) return;
   if (voice.channel == -1) {
+    // How far the stream was decoded and mixed: the proof that a song really played.
+    Log::Info("Music stopped ", Mix_GetMusicPosition(music_), " s in");
     Mix_HaltMusic();
     musicOwner_ = 0;
+    music_ = nullptr;
   } else {
     Mix_HaltChannel(voice.channel);
     channelOwners_[voice.channel] = 0;

@@ -66,6 +66,7 @@ class AudioDevice {
   int bytesPerSample_ = 0;
   std::vector<std::uint64_t> channelOwners_;
   std::uint64_t musicOwner_ = 0;
+  Mix_Music* music_ = nullptr;  // what the music stream plays for musicOwner_
   std::uint64_t nextSerial_ = 1;
 };
 

@@ -53,6 +53,7 @@ AudioSource::Playback AudioSource::StartPlayback(const AudioClipPtr& clip, bool 
   const float volume = settings_.volume * volumeScale;
   playback.voice = clip->Kind() == AudioClipKind::Streamed ? device.PlayMusic(clip->Music(), loop, volume)
                                                             : device.PlayChunk(clip->Chunk(), loop, volume);
+  if (playback.voice.channel == -1) Log::Info("Music '", clip->Name(), "' streams from its file (", clip->Length(), " s)");
   return playback;
 }
 

@@ -111,10 +111,10 @@ void CurlTransfer::Cancel() {
   }
 }
 
+// The library and its TLS stack start with the first request: most runs send none, and
+// starting them costs a couple of megabytes of memory.
 CurlHttpClient::CurlHttpClient(HttpClientSettings settings) : impl_(std::make_shared<Impl>()) {
-  InitialiseCurlOnce();
   impl_->settings = std::move(settings);
-  impl_->multi = curl_multi_init();
 }
 
 CurlHttpClient::~CurlHttpClient() {
@@ -124,7 +124,7 @@ CurlHttpClient::~CurlHttpClient() {
   for (auto& transfer : impl_->failedEarly) pending.push_back(transfer);
   for (auto& transfer : pending) transfer->Cancel();
   for (CURL* easy : impl_->released) curl_easy_cleanup(easy);
-  curl_multi_cleanup(impl_->multi);
+  if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
 std::unique_ptr<HttpClient> HttpClient::Create(HttpClientSettings settings) {
@@ -138,8 +138,12 @@ HttpRequest CurlHttpClient::Send(HttpRequestSpec spec) {
   transfer->onSuccess = std::move(spec.onSuccess);
   transfer->onFailure = std::move(spec.onFailure);
   transfer->requestBody = std::move(spec.body);
-  CURL* easy = curl_easy_init();
-  if (!easy || !impl_->multi) {
+  if (!impl_->multi) {
+    InitialiseCurlOnce();
+    impl_->multi = curl_multi_init();
+  }
+  CURL* easy = impl_->multi ? curl_easy_init() : nullptr;
+  if (!easy) {
     transfer->response.failure = HttpFailure::Transfer;
     transfer->response.reason = "the HTTP library could not start a request";
     impl_->failedEarly.push_back(transfer);

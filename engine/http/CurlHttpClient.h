@@ -1,7 +1,8 @@
 // The HTTP client on libcurl's multi interface: every transfer is moved on by
 // a non-blocking curl_multi_perform in Poll (name lookups run on curl's own
-// resolver threads), and ended transfers are delivered from there. Made
-// through HttpClient::Create on platforms that have libcurl.
+// resolver threads), and ended transfers are delivered from there; the library
+// starts with the first request. Made through HttpClient::Create on platforms
+// that have libcurl.
 #pragma once
 
 #include <memory>

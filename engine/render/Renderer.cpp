@@ -24,7 +24,7 @@
 namespace engine {
 
 Renderer::Renderer(Scene& scene)
-    : scene_(scene), batch_(std::make_unique<SpriteBatch>()), sky_(std::make_unique<SkyPass>()) {
+    : scene_(scene), batch_(std::make_unique<SpriteBatch>()) {
   // Pictures the scene loads before its first frame are read at the detail the screen needs.
   Texture::SetScreenHeight(Screen::Height());
 }
@@ -105,6 +105,8 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<SpriteRenderer*>& sp
     case CameraClear::Sky:
       if (sky) {
         glClear(GL_DEPTH_BUFFER_BIT);
+        // Its program is made when a sky is first drawn: a table without one never pays for it.
+        if (!sky_) sky_ = std::make_unique<SkyPass>();
         sky_->Draw(*sky, view, projection);
         ++stats_.drawCalls;
         break;

@@ -16,8 +16,10 @@ namespace engine {
 
 namespace {
 
-// Pages for pictures made in code; they keep their pixels, so they stay small.
-constexpr int kCodePageSize = 1024;
+// Pages for pictures made in code. They keep their pixels and upload as soon as they are
+// written, shown or not, so they stay small: the game makes only a few small pictures in code
+// (a page of 256 costs a quarter of a megabyte; one of 1024 cost four, and four more on the GPU).
+constexpr int kCodePageSize = 256;
 constexpr int kEdge = AtlasIndex::EDGE;
 constexpr int kMipLevels = AtlasIndex::MIP_LEVELS;
 

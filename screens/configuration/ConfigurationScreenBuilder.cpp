@@ -279,16 +279,17 @@ VisualParts ThemeChoice(ui::UiKit& kit, engine::GameObject& visual, Configuratio
                                    bindings, &ConfigurationScreenEvents::OnCardBackSelected,
                                    "ConfigurationScreenEvents::OnCardBackSelected");
   parts.visualSelectors = {backgrounds.selector, faces.selector, backs.selector};
+  // Each option's picture is loaded while its tab is up; a face theme is shown by its ace of spades.
+  parts.optionPictures = {backgrounds.pictures, faces.pictures, backs.pictures};
   for (int i = 0; i < ThemeStyles::TOTAL_BACKGROUND_TYPES; ++i) {
-    backgrounds.pictures[std::size_t(i)]->SetSprite(themes.GetBackgroundeStyle(i).Preview);
+    parts.optionPaths[VisualConfigurationView::TABLE_BACKGROUND_TAB].push_back(themes.GetBackgroundPreviewPath(i));
+  }
+  for (int i = 0; i < ThemeStyles::TOTAL_CARD_FACE_TYPES; ++i) {
+    const std::string& folder = themes.GetCardFaceFolder(i);
+    parts.optionPaths[VisualConfigurationView::CARD_FACE_TAB].push_back(folder.empty() ? "" : folder + "/ACE SPADES");
   }
   for (int i = 0; i < ThemeStyles::TOTAL_CARD_BACK_TYPES; ++i) {
-    backs.pictures[std::size_t(i)]->SetSprite(themes.GetCardBackStyle(i).CardBack);
-  }
-  // Each face theme is shown by its ace of spades, loaded while its tab is up.
-  parts.faceOptionPictures = faces.pictures;
-  for (int i = 0; i < ThemeStyles::TOTAL_CARD_FACE_TYPES; ++i) {
-    parts.faceOptionPaths.push_back(themes.GetCardFaceFolder(i) + "/ACE SPADES");
+    parts.optionPaths[VisualConfigurationView::CARD_BACK_TAB].push_back(themes.GetCardBackPath(i));
   }
   VisualParts result{nullptr, tabs.selector, tabs.labels, parts.visualLabel};
   result.view = &visual.AddComponent<VisualConfigurationView>(std::move(parts));

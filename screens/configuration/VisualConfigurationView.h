@@ -1,8 +1,9 @@
 // The theme choice of the configuration screen: three tabs (0 table
 // background, 1 card face, 2 card back), each with its list of options (the
 // option at index i is the theme whose value is i), and the live preview. It
-// remembers the chosen types. The face options' pictures are held only while
-// their tab is shown, since each face theme is a page of pictures of its own.
+// remembers the chosen types. The options' pictures are held only while their
+// tab is shown and the preview's only while the choice is, so that themes not
+// in use are freed once the screen closes.
 // A component on the theme choice's object; the settings section forwards the
 // choices to it.
 #pragma once
@@ -35,9 +36,9 @@ struct VisualConfigurationParts {
   engine::Text* tableBackgroundTabLabel = nullptr;
   engine::Text* cardFaceTabLabel = nullptr;
   engine::Text* cardBackTabLabel = nullptr;
-  // The face options' pictures and what each shows (a picture path).
-  std::vector<engine::Image*> faceOptionPictures;
-  std::vector<std::string> faceOptionPaths;
+  // Per tab, the options' pictures and what each shows (a picture path).
+  std::array<std::vector<engine::Image*>, 3> optionPictures;
+  std::array<std::vector<std::string>, 3> optionPaths;
 };
 
 class VisualConfigurationView : public ViewHandler {
@@ -65,7 +66,14 @@ class VisualConfigurationView : public ViewHandler {
   void OnDisable() override;
 
  private:
-  void HoldFaceOptionPictures(bool hold);
+  // The pictures of that tab's options (none for -1), the others let go.
+  void HoldOptionPictures(int tabIndex);
+  void ShowPreview();
+
+  // The chosen styles (the handler's, which outlives the screen) for the preview.
+  const BackgroundStyle* backgroundStyle_ = nullptr;
+  const CardFaceStyle* cardFaceStyle_ = nullptr;
+  const CardBackStyle* cardBackStyle_ = nullptr;
 
   VisualConfigurationParts parts_;
   bool started_ = false;

@@ -1,5 +1,5 @@
 // The live preview of the theme choice: a piece of table in the chosen
-// background (its preview tinted with the camera colour, the pattern over it),
+// background (its preview, read here, tinted with the camera colour, the pattern over it),
 // two cards showing the chosen back and one the chosen face. On the theme
 // choice's object; VisualConfigurationView sets it.
 #pragma once
@@ -31,6 +31,8 @@ class VisualPreviewer : public engine::Component {
   void SetTableBackground(const BackgroundStyle& style);
   void SetCardFace(engine::SpritePtr picture);
   void SetCardBack(engine::SpritePtr picture);
+  // Lets go of every picture shown (the choice is closed).
+  void Clear();
 
   const VisualPreviewerParts& Parts() const { return parts_; }
 

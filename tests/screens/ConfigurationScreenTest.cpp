@@ -14,7 +14,9 @@
 #include "audio/SFXRepository.h"
 #include "audio/SongRepository.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -193,7 +195,7 @@ TEST_F(ConfigurationScreenTest, ThePresetFollowsWhatLiesBeneathAtEveryOpening) {
   EXPECT_EQ(MarkerAlpha("CardBackOption3"), 1.0f);
   EXPECT_EQ(MarkerAlpha("BackgroundOption8"), 1.0f);
   EXPECT_EQ(Previewer().Parts().leftCardBackPreview->GetSprite(), settings_->GetCardBackStyle(3).CardBack);
-  EXPECT_EQ(Previewer().Parts().tableBackground->GetSprite(), settings_->GetBackgroundeStyle(8).Preview);
+  EXPECT_EQ(Previewer().Parts().tableBackground->GetSprite(), engine::SpriteLibrary::Load(settings_->GetBackgroundeStyle(8).PreviewPath));
 }
 
 TEST_F(ConfigurationScreenTest, StoredSettingsAreShownWithoutBeingStoredOrAppliedAgain) {
@@ -315,11 +317,46 @@ TEST_F(ConfigurationScreenTest, ChoosingAThemeAppliesStoresMarksAndPreviewsIt) {
   TapInList("BackgroundOption5");
   EXPECT_EQ(Stored().BackgroundType, BackgroundType::PURPLE);
   const klondike::BackgroundStyle& purple = settings_->GetBackgroundeStyle(5);
-  EXPECT_EQ(Previewer().Parts().tableBackground->GetSprite(), purple.Preview);
+  EXPECT_EQ(Previewer().Parts().tableBackground->GetSprite(), engine::SpriteLibrary::Load(purple.PreviewPath));
   EXPECT_EQ(Previewer().Parts().tableBackground->Color(), purple.SkyboxColor);
   EXPECT_EQ(Previewer().Parts().tableBackgroundPattern->GetSprite(), purple.BackgroundPattern);
   EXPECT_EQ(Previewer().Parts().tableBackgroundPattern->Color(), glm::vec4(1.0f));
   EXPECT_EQ(settings_->BackgroundPattern()->GetSprite(), purple.BackgroundPattern) << "the table shows it";
+}
+
+TEST_F(ConfigurationScreenTest, ClosedItHoldsNoPictureOfAThemeNotInUse) {
+  Start();
+  settings_->LoadConfiguration();
+  OpenOverAMatch();
+  const auto picture = [this](const std::string& option) -> engine::Image& {
+    return *Get("Picture", &InConfig(option)).GetComponent<engine::Image>();
+  };
+  EXPECT_FALSE(picture("CardBackOption0").GetSprite()) << "only the tab shown holds its options";
+  TapInList("CardBackTab");
+  std::vector<std::weak_ptr<engine::Texture>> backs;
+  for (int i = 0; i < klondike::ThemeStyles::TOTAL_CARD_BACK_TYPES; ++i) {
+    const engine::SpritePtr& shown = picture("CardBackOption" + std::to_string(i)).GetSprite();
+    ASSERT_TRUE(shown) << i;
+    backs.push_back(shown->GetTexture());
+  }
+  EXPECT_FALSE(picture("BackgroundOption0").GetSprite());
+  TapInList("CardBackOption3");
+  const std::weak_ptr<engine::Texture> previews = Previewer().Parts().tableBackground->GetSprite()->GetTexture();
+
+  Close();
+  for (int i = 0; i < klondike::ThemeStyles::TOTAL_CARD_BACK_TYPES; ++i) {
+    // The back the cards show lives on, and the classic one the deck's card template is made with.
+    const bool held = i == 3 || i == static_cast<int>(CardBackType::CLASSIC);
+    EXPECT_EQ(backs[std::size_t(i)].expired(), !held) << i;
+  }
+  EXPECT_TRUE(previews.expired()) << "the backgrounds' previews are not shown on the table";
+
+  Navigator().StartLayeredScreenTransition(ScreenID::NONE, ScreenID::CONFIG);
+  RunFor(0.5f);
+  const engine::SpritePtr back = settings_->GetCardBackStyle(3).CardBack;
+  EXPECT_EQ(Previewer().Parts().leftCardBackPreview->GetSprite(), back) << "the preview is shown again";
+  EXPECT_EQ(Previewer().Parts().tableBackground->GetSprite(), engine::SpriteLibrary::Load(settings_->GetBackgroundeStyle(0).PreviewPath));
+  EXPECT_TRUE(picture("CardBackOption0").GetSprite()) << "the tab still up holds its options again";
 }
 
 TEST_F(ConfigurationScreenTest, TheBackKeyAndTheCloseButtonCloseWithTheAnalyticsOfWhatLiesBeneath) {

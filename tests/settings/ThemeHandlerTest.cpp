@@ -1,14 +1,17 @@
 // Applying themes: the sky and its animation switched exactly with a sky
-// material, the pattern keeping the area it covers, the camera's colour; and
-// face pictures taking their card's name from their place in the sheet.
+// material, the pattern keeping the area it covers, the camera's colour; the
+// themes switched away from freed and read again when chosen again; and face
+// pictures taking their card's name from their place in the sheet.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "animation/SkyboxAnimation.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "tests/settings/SettingsTableFixture.h"
 
 namespace settings_test {
@@ -41,6 +44,58 @@ TEST_F(ThemeHandlerTest, ABackgroundWithoutASkyTurnsTheSkyOffAndShowsTheCameraCo
   EXPECT_EQ(pattern.Size(), covered);
   EXPECT_EQ(fixture.camera->BackgroundColor(), green.SkyboxColor);
   EXPECT_NE(green.SkyboxColor, space.SkyboxColor);
+}
+
+TEST_F(ThemeHandlerTest, SwitchingAThemeFreesThePagesOfTheOneLeftAndReadsThemAgainWhenChosenAgain) {
+  SettingsTableFixture fixture;
+  ConfigurationHandler& handler = *fixture.handler;
+  Card& ace = fixture.CardNamed("ACE SPADES");
+  struct Shown {
+    std::weak_ptr<engine::Texture> face, back, pattern, sky;
+  };
+  const auto shown = [&] {
+    return Shown{ace.Face()->GetSprite()->GetTexture(), ace.Back()->GetSprite()->GetTexture(),
+                 handler.BackgroundPattern()->GetSprite()->GetTexture(),
+                 engine::RenderSettings::SkyMaterial()->MainTexture()->GetTexture()};
+  };
+  handler.ApplyCardFace(CardFaceType::VINTAGE);
+  handler.ApplyCardBack(CardBackType::FLOWERS);
+  handler.ApplyBackground(BackgroundType::ANIMATED_DEEP_SPACE);
+  const Shown first = shown();
+  // What the previews asked for stays only until the next switch.
+  const std::weak_ptr<engine::Texture> previewed = handler.GetCardBackStyle(int(CardBackType::DARK)).CardBack->GetTexture();
+
+  for (int round = 0; round < 3; ++round) {
+    handler.ApplyCardFace(CardFaceType::CLASSIC);
+    handler.ApplyCardBack(CardBackType::BLUE);
+    handler.ApplyBackground(BackgroundType::GREEN);
+    EXPECT_TRUE(first.face.expired());
+    EXPECT_TRUE(first.back.expired());
+    EXPECT_TRUE(first.pattern.expired());
+    EXPECT_TRUE(first.sky.expired());
+    EXPECT_TRUE(previewed.expired());
+    // Nothing but the themes in use is alive: one face theme (two pages), one back, one
+    // pattern; and the classic back the deck's card template was made with.
+    std::set<std::string> themePages;
+    for (const auto& page : engine::SpriteLibrary::Pages()) {
+      if (page->Name().find("Atlases/Card") == 0 || page->Name().find("Atlases/Backgrounds") == 0) {
+        themePages.insert(page->Name());
+      }
+    }
+    EXPECT_EQ(themePages, (std::set<std::string>{"Atlases/CardFaces-CLASSIC-0.png", "Atlases/CardFaces-CLASSIC-1.png",
+                                                 "Atlases/CardBacks-BLUE-0.png", "Atlases/CardBacks-CLASSIC-0.png",
+                                                 "Atlases/Backgrounds-GREEN-0.png"}));
+
+    handler.ApplyCardFace(CardFaceType::VINTAGE);
+    handler.ApplyCardBack(CardBackType::FLOWERS);
+    handler.ApplyBackground(BackgroundType::ANIMATED_DEEP_SPACE);
+    const Shown again = shown();
+    EXPECT_EQ(ace.Face()->GetSprite()->Name(), "ACE SPADES");
+    EXPECT_EQ(ace.Face()->GetSprite()->GetTexture()->Name(), "Atlases/CardFaces-VINTAGE-0.png");
+    EXPECT_FALSE(again.face.expired());
+    EXPECT_FALSE(again.sky.expired());
+    EXPECT_TRUE(handler.AnimatedSkybox()->Enabled());
+  }
 }
 
 // One face theme whose pictures carry other names than their cards'.
