@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
@@ -45,7 +49,24 @@ GameLoop::~GameLoop() {
   if (TTF_WasInit()) TTF_Quit();
 }
 
+namespace {
+
+// glibc raises its threshold for serving large blocks from their own mappings
+// each time such a block is freed, so after the first decoded pictures and
+// upload buffers go, later ones come from the heap and their pages stay
+// resident once freed: a match through the screens peaked near 300 MB instead
+// of about 200. A fixed threshold keeps large blocks in mappings that go back
+// to the system when freed.
+void KeepLargeBlocksReturnable() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace
+
 bool GameLoop::Open(const WindowSettings& settings) {
+  KeepLargeBlocksReturnable();
   if (!window_.Open(settings)) return false;
   Input::OpenSensors();
   input_ = std::make_unique<InputSystem>();
