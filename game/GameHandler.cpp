@@ -225,6 +225,8 @@ void GameHandler::StartSavedGame(const SavedGame& savedGame, ScreenID screenId) 
   if (services_.flavor.HasAd) view.SetStandardBannerBackgroundEnabled(true);
   ClearGameState();
   MagicWandClicks = savedGame.MagicWandClicks;
+  // A seed chosen for the next deal gives way to the resumed match's, which its restart replays.
+  Deck::SetChoosenGameSeed(0);
   Deck::SetGameSeed(savedGame.GameSeed);
   engine::Log::Info("Starting SavedGame with GameSeed: ", savedGame.GameSeed);
   Preferences::SaveDrawMode(savedGame.DrawMode);

@@ -210,6 +210,22 @@ TEST_F(MatchTest, ARestartDealsTheSameTable) {
   EXPECT_EQ(t_->State(), dealt);
 }
 
+// A seed chosen for the next deal (a development build's seed row, the
+// scripted player's deal) does not outlive a resumed match: its restart
+// replays the resumed match's own deal.
+TEST_F(MatchTest, ARestartOfAResumedMatchDealsItsOwnSeedNotAChosenOne) {
+  StartNew(58);
+  const TableState dealt58 = t_->State();
+  handler().SaveGame();
+  const SavedGame stored = Stored();
+  MakeTable();
+  Deck::SetChoosenGameSeed(77);
+  handler().StartSavedGame(stored, ScreenID::MAIN);
+  handler().RestartGame(ScreenID::GAME);
+  EXPECT_EQ(Deck::GameSeed(), 58);
+  EXPECT_EQ(t_->State(), dealt58);
+}
+
 // ============================================================================
 // resuming
 // ============================================================================
