@@ -104,6 +104,16 @@ Run RunGame(const std::vector<std::string>& arguments, std::string_view mark = {
   return run;
 }
 
+// The settings every one-process-a-repetition benchmark here shares.
+template <int Repetitions>
+void OneProcessPerRepetition(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(Repetitions)
+      ->ComputeStatistics("worst", Worst)
+      ->ReportAggregatesOnly(true);
+}
+
 std::string Screenshot() { return (std::filesystem::temp_directory_path() / "klondike-bench-shot.png").string(); }
 
 void StartToFirstFrame(benchmark::State& state) {
@@ -119,11 +129,7 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ComputeStatistics("worst", Worst)
-    ->ReportAggregatesOnly(true);
+    ->Apply(OneProcessPerRepetition<9>);
 
 // The deal takes about five seconds; the table then stays dealt for three more.
 void TableDemoPeakMemory(benchmark::State& state) {
@@ -137,11 +143,7 @@ void TableDemoPeakMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(TableDemoPeakMemory)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ComputeStatistics("worst", Worst)
-    ->ReportAggregatesOnly(true);
+    ->Apply(OneProcessPerRepetition<5>);
 
 void ColdStartToMainScreen(benchmark::State& state) {
   for (auto _ : state) {
@@ -156,11 +158,7 @@ void ColdStartToMainScreen(benchmark::State& state) {
 }
 BENCHMARK(ColdStartToMainScreen)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ComputeStatistics("worst", Worst)
-    ->ReportAggregatesOnly(true);
+    ->Apply(OneProcessPerRepetition<9>);
 
 void AutoplayedMatchPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
@@ -173,11 +171,7 @@ void AutoplayedMatchPeakMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(AutoplayedMatchPeakMemory)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ComputeStatistics("worst", Worst)
-    ->ReportAggregatesOnly(true);
+    ->Apply(OneProcessPerRepetition<3>);
 
 void ScreensMatchPeakMemory(benchmark::State& state) {
   const bool music = state.range(0) != 0;
@@ -205,11 +199,7 @@ BENCHMARK(ScreensMatchPeakMemory)
     ->ArgName("music")
     ->Arg(1)
     ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ComputeStatistics("worst", Worst)
-    ->ReportAggregatesOnly(true);
+    ->Apply(OneProcessPerRepetition<3>);
 
 // The deal runs for about five seconds of a new match; at 7 s the drag takes the top card of the
 // last pile across the table for half a second and lets it go over the empty middle, where it
