@@ -11,11 +11,23 @@
 
 namespace engine {
 
-void Transform::SetLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::SetLocalRotation(glm::quat rotation) {
+  localRotation_ = glm::normalize(rotation);
+  WorldMoved();
+}
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = QuatFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  localRotation_ = QuatFromEuler(degrees);
+  WorldMoved();
+}
+
+void Transform::WorldMoved() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (Transform* child : children_) child->WorldMoved();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -24,7 +36,11 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (worldStale_) {
+    localToWorld_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldStale_ = false;
+  }
+  return localToWorld_;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -35,6 +51,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(glm::vec3 position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  WorldMoved();
 }
 
 glm::quat Transform::Rotation() const {
@@ -44,6 +61,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(glm::quat rotation) {
   rotation = glm::normalize(rotation);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * rotation) : rotation;
+  WorldMoved();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
@@ -74,6 +92,7 @@ void Transform::DetachFromParent() {
   auto& siblings = SiblingList();
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  WorldMoved();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
@@ -86,12 +105,14 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   DetachFromParent();
   parent_ = parent;
   SiblingList().push_back(this);
+  WorldMoved();
 
   if (keepWorldPosition) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
     for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
+    WorldMoved();
   }
   owner_.OnHierarchyActiveChanged(wasActive);
 }

@@ -21,11 +21,17 @@ class Transform {
   GameObject& Owner() const { return owner_; }
 
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(glm::vec3 position) {
+    localPosition_ = position;
+    WorldMoved();
+  }
   glm::quat LocalRotation() const { return localRotation_; }
   void SetLocalRotation(glm::quat rotation);
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(glm::vec3 scale) {
+    localScale_ = scale;
+    WorldMoved();
+  }
   // Degrees, each read back in [0, 360).
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(glm::vec3 degrees);
@@ -68,6 +74,8 @@ class Transform {
   friend class Scene;
   void DetachFromParent();
   std::vector<Transform*>& SiblingList();
+  // This object and everything under it are elsewhere in the world now.
+  void WorldMoved();
 
   GameObject& owner_;
   glm::vec3 localPosition_{0.0f};
@@ -75,6 +83,11 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // The world matrix is read many times a frame (drawing, text, layout, colliders) and changes for
+  // few objects, so it is kept until this object or an ancestor moves. A stale transform's
+  // descendants are all stale too, which lets WorldMoved stop at the first stale one.
+  mutable glm::mat4 localToWorld_{1.0f};
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -107,6 +109,77 @@ TEST(Euler, OrderIsZThenXThenY) {
   // Turning x then y: the up vector tilts towards -z, then y turn carries -z to -x.
   const glm::quat r = QuatFromEuler({90, 90, 0});
   ExpectVec(r * glm::vec3(0, 1, 0), {1, 0, 0});
+}
+
+// The world matrix is kept between reads; every way an ancestor or the object itself can move must
+// show in the next read of a grandchild, exactly as the product of the local matrices up the chain.
+struct AncestorMove {
+  const char* name;
+  std::function<void(Transform& grandparent, Transform& other)> move;
+  friend void PrintTo(const AncestorMove& m, std::ostream* os) { *os << m.name; }
+};
+
+class WorldMatrixAfterAMove : public ::testing::TestWithParam<AncestorMove> {};
+
+TEST_P(WorldMatrixAfterAMove, FollowsTheMoveOfAnAncestor) {
+  Scene scene;
+  Transform& other = scene.CreateObject("Other").GetTransform();
+  other.SetLocalPosition({-4, 1, 2});
+  other.SetLocalEulerAngles({0, 30, 0});
+  Transform& grandparent = scene.CreateObject("Grandparent").GetTransform();
+  grandparent.SetLocalPosition({1, 2, 3});
+  Transform& parent = scene.CreateObject("Parent", &grandparent).GetTransform();
+  parent.SetLocalEulerAngles({0, 0, 45});
+  Transform& card = scene.CreateObject("Card", &parent).GetTransform();
+  card.SetLocalPosition({0.5f, 0, 0});
+  const glm::mat4 before = card.LocalToWorldMatrix();
+
+  GetParam().move(grandparent, other);
+
+  glm::mat4 expected = card.LocalMatrix();
+  for (const Transform* t = card.Parent(); t != nullptr; t = t->Parent()) expected = t->LocalMatrix() * expected;
+  const glm::mat4 after = card.LocalToWorldMatrix();
+  EXPECT_NE(after, before);
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) EXPECT_NEAR(after[column][row], expected[column][row], 1e-5f) << column << row;
+  }
+  ExpectVec(card.TransformPoint({1, 0, 0}), glm::vec3(expected * glm::vec4(1, 0, 0, 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, WorldMatrixAfterAMove,
+    ::testing::Values(
+        AncestorMove{"LocalPosition", [](Transform& g, Transform&) { g.SetLocalPosition({7, 0, 0}); }},
+        AncestorMove{"LocalRotation", [](Transform& g, Transform&) { g.SetLocalRotation(QuatFromEuler({0, 90, 0})); }},
+        AncestorMove{"LocalEulerAngles", [](Transform& g, Transform&) { g.SetLocalEulerAngles({20, 0, 0}); }},
+        AncestorMove{"LocalScale", [](Transform& g, Transform&) { g.SetLocalScale({2, 3, 1}); }},
+        AncestorMove{"Position", [](Transform& g, Transform&) { g.SetPosition({0, -5, 0}); }},
+        AncestorMove{"Rotation", [](Transform& g, Transform&) { g.SetRotation(QuatFromEuler({0, 0, 10})); }},
+        AncestorMove{"EulerAngles", [](Transform& g, Transform&) { g.SetEulerAngles({0, 0, 170}); }},
+        AncestorMove{"ParentKeepingLocals", [](Transform& g, Transform& o) { g.SetParent(&o, false); }},
+        AncestorMove{"ParentKeepingTheWorldThenTheNewParentMoves",
+                     [](Transform& g, Transform& o) {
+                       g.SetParent(&o, true);
+                       o.SetLocalPosition({9, 9, 9});
+                     }},
+        AncestorMove{"LeftForTheRootKeepingLocals",
+                     [](Transform& g, Transform& o) {
+                       g.SetParent(&o, true);
+                       g.Child(0).Child(0).LocalToWorldMatrix();
+                       g.SetParent(nullptr, false);
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorldMatrix, AnObjectsOwnMoveShowsAndItsParentStaysWhereItWas) {
+  Scene scene;
+  Transform& parent = scene.CreateObject("Parent").GetTransform();
+  parent.SetLocalPosition({1, 0, 0});
+  Transform& card = scene.CreateObject("Card", &parent).GetTransform();
+  ExpectVec(card.Position(), {1, 0, 0});
+  card.SetLocalPosition({0, 2, 0});
+  ExpectVec(card.Position(), {1, 2, 0});
+  ExpectVec(card.TransformPoint({0, 0, 0}), {1, 2, 0});
+  ExpectVec(parent.TransformPoint({0, 0, 0}), {1, 0, 0});
 }
 
 }  // namespace
