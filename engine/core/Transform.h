@@ -21,7 +21,10 @@ class Transform {
   GameObject& Owner() const { return owner_; }
 
   glm::vec3 LocalPosition() const { return localPosition_; }
+  // Setting the value an object already has keeps the world matrices under it: layout sets
+  // the same places every frame.
   void SetLocalPosition(glm::vec3 position) {
+    if (position == localPosition_) return;
     localPosition_ = position;
     WorldMoved();
   }
@@ -29,6 +32,7 @@ class Transform {
   void SetLocalRotation(glm::quat rotation);
   glm::vec3 LocalScale() const { return localScale_; }
   void SetLocalScale(glm::vec3 scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     WorldMoved();
   }
